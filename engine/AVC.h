@@ -1,0 +1,94 @@
+#pragma once
+
+#include "ConverterSettings.h"
+#include "PollTimer.h"
+
+#include "platform/ToolProcess.h"
+
+#include <functional>
+#include <string>
+
+// The converter: holds the settings of one conversion, builds the tool's
+// command line, runs the tool with its output in a pipe, polls that pipe on the
+// borrowed timer and reports through three events. Single-threaded: every call
+// and every event happens on the owner's thread.
+class AVC {
+public:
+    enum class RunResult {
+        None,      // no run has ended yet
+        Succeeded, // the tool exited with status 0
+        Failed,    // non-zero exit status, killed, or status unknown
+        Stopped    // ended after CancelConvert
+    };
+
+    // Borrows the owner's timer for the converter's whole life.
+    explicit AVC(PollTimer& Timer1);
+    // Drops the timer; a running tool is left running.
+    ~AVC();
+    AVC(const AVC&) = delete;
+    AVC& operator=(const AVC&) = delete;
+
+    // Write-only settings. An empty text or a false flag gives no option.
+    void RateControlBuffer(const std::string& StrValue);
+    void VideoBitrateTolerance(const std::string& StrValue);
+    void TargetFormat(const std::string& StrValue);
+    void GroupOfPictureSize(const std::string& StrValue);
+    void VideoQuantiserScale(const std::string& StrValue);
+    void MaxVideoBitrate(const std::string& StrValue);
+    void SourceFile(const std::string& StrValue);
+    void DestFile(const std::string& StrValue);
+    void DeInterlace(bool StrValue);
+    void SameQuality(bool StrValue);
+    void VideoSize(const std::string& StrValue);
+    void VideoBitrate(const std::string& StrValue);
+    void VideoFrameRate(const std::string& StrValue);
+    void VideoCodec(const std::string& StrValue);
+    void VideoFourCCTag(const std::string& StrValue);
+    void VideoAspectRatio(const std::string& StrValue);
+    void ForceFormat(const std::string& StrValue);
+    void AudioBitrate(const std::string& StrValue);
+    void AudioCodec(const std::string& StrValue);
+    void AudioFourCCTag(const std::string& StrValue);
+    void AudioSamples(const std::string& StrValue);
+    void AudioChannels(const std::string& StrValue);
+
+    // Validates the settings, builds the command line and starts the tool, or
+    // raises ErrorEvent. Raises nothing on success.
+    void ConvertMedia(bool OverWrite);
+
+    // Stops this converter's own running tool and whatever it started; the run
+    // then ends through the ordinary Complete. Nothing happens when idle.
+    void CancelConvert();
+
+    // How the most recent run ended; valid from its Complete on.
+    RunResult LastRunResult() const;
+
+    // Event handlers, called synchronously: the handler has run when the
+    // raising statement returns. A handler may call back into the converter.
+    void OnConverting(std::function<void()> handler);
+    void OnComplete(std::function<void()> handler);
+    void OnErrorEvent(std::function<void(const std::string& ErrorMessage)> handler);
+
+private:
+    void StartToolProcess(const std::string& CommandLine);
+    std::string GetShortPath(const std::string& LongPath) const;
+    void Timer1_Timer();
+    void ClearSettings();
+
+    void RaiseConverting();
+    void RaiseComplete();
+    void RaiseErrorEvent(const std::string& ErrorMessage);
+
+    // Run members.
+    platform::ToolProcess m_process;
+    bool m_running = false;
+    bool m_cancelled = false;
+    RunResult m_lastRunResult = RunResult::None;
+    PollTimer* m_timer1 = nullptr;
+
+    ConverterSettings m_settings;
+
+    std::function<void()> m_onConverting;
+    std::function<void()> m_onComplete;
+    std::function<void(const std::string&)> m_onErrorEvent;
+};

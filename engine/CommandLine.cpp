@@ -1,0 +1,87 @@
+#include "CommandLine.h"
+
+namespace {
+
+void appendOption(std::string& options, const char* option, const std::string& value)
+{
+    if (value.empty())
+        return;
+    options += option;
+    options += value;
+    options += ' ';
+}
+
+void appendSwitch(std::string& options, const char* option, bool on)
+{
+    if (!on)
+        return;
+    options += option;
+    options += ' ';
+}
+
+} // namespace
+
+std::string BuildOptionString(const ConverterSettings& s, bool OverWrite)
+{
+    std::string options;
+    appendSwitch(options, "-y", OverWrite);
+    appendOption(options, "-b ", s.VideoBitrate);
+    appendOption(options, "-r ", s.VideoFrameRate);
+    appendOption(options, "-s ", s.VideoSize);
+    appendOption(options, "-vcodec ", s.VideoCodec);
+    appendOption(options, "-vtag ", s.VideoFourCCTag);
+    appendOption(options, "-aspect ", s.VideoAspectRatio);
+    appendOption(options, "-bt ", s.VideoBitrateTolerance);
+    appendOption(options, "-f ", s.ForceFormat);
+    appendOption(options, "-target ", s.TargetFormat);
+    appendOption(options, "-bufsize ", s.RateControlBuffer);
+    appendOption(options, "-g ", s.GroupOfPictureSize);
+    appendOption(options, "-qscale ", s.VideoQuantiserScale);
+    appendOption(options, "-maxrate ", s.MaxVideoBitrate);
+    appendSwitch(options, "-deinterlace", s.DeInterlace);
+    appendSwitch(options, "-sameq", s.SameQuality);
+    appendOption(options, "-acodec ", s.AudioCodec);
+    appendOption(options, "-atag ", s.AudioFourCCTag);
+    appendOption(options, "-ab ", s.AudioBitrate);
+    appendOption(options, "-ar ", s.AudioSamples);
+    appendOption(options, "-ac ", s.AudioChannels);
+    return options;
+}
+
+std::string QuotePath(const std::string& path)
+{
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : path) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == '"') {
+            // Backslashes before a literal quote are doubled, the quote escaped.
+            quoted.append(backslashes * 2 + 1, '\\');
+            quoted.push_back('"');
+        } else {
+            quoted.append(backslashes, '\\');
+            quoted.push_back(c);
+        }
+        backslashes = 0;
+    }
+    // Backslashes before the closing quote are doubled so it still closes.
+    quoted.append(backslashes * 2, '\\');
+    quoted.push_back('"');
+    return quoted;
+}
+
+std::string BuildCommandLine(const std::string& toolPath, const ConverterSettings& settings,
+                             bool OverWrite)
+{
+    const bool needsQuotes = toolPath.find_first_of(" \t\"") != std::string::npos;
+    std::string commandLine = needsQuotes ? QuotePath(toolPath) : toolPath;
+    commandLine += " -i ";
+    commandLine += QuotePath(settings.SourceFile);
+    commandLine += ' ';
+    commandLine += BuildOptionString(settings, OverWrite);
+    commandLine += QuotePath(settings.DestFile);
+    return commandLine;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Splits a command line into arguments by the Windows rules: blanks and tabs
+// separate, double quotes group, \" is a literal quote, 2n backslashes before a
+// quote give n (and the quote groups), 2n+1 give n and a literal quote,
+// backslashes elsewhere are literal, "" inside a quoted group is a literal quote.
+std::vector<std::string> splitCommandLine(const std::string& commandLine);
+
+} // namespace platform

@@ -1,0 +1,1 @@
+// Tool process (work in progress).

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// One hidden child process whose standard output and standard error both go
+// into one pipe that the caller drains. Nothing here ever blocks the caller.
+class ToolProcess {
+public:
+    enum class ReadStatus {
+        Data,      // bytes were read
+        NoDataYet, // the child is alive and silent: a successful read of 0 bytes
+        Ended      // end of output (every writer gone) or a read error
+    };
+
+    enum class Exit {
+        NotFinished, // not started, still running, or not reaped yet
+        Code,        // ended with an exit code (exitCode())
+        Signal       // ended by a signal
+    };
+
+    ToolProcess();
+    ~ToolProcess(); // a child still running is left running, never waited for
+    ToolProcess(const ToolProcess&) = delete;
+    ToolProcess& operator=(const ToolProcess&) = delete;
+
+    // Splits the command line by the Windows rules and starts its first
+    // argument (an absolute path, no shell, no search) with no input, the
+    // caller's environment and folder, in a process group of its own.
+    // False when the pipe cannot be made or the program cannot be started.
+    // A child of an earlier start is released first (see ~ToolProcess).
+    bool start(const std::string& commandLine);
+
+    bool isStarted() const;
+
+    // Reads at most maxBytes into buffer without waiting.
+    ReadStatus read(char* buffer, std::size_t maxBytes, std::size_t& bytesRead);
+
+    // Closes the pipe and collects the child's exit status. Waits only for a
+    // child that has already closed its output (at most a short moment); one
+    // that has not exited by then is collected later in the background.
+    void finish();
+
+    Exit exitKind() const;
+    int exitCode() const;
+
+    // Asks the child and everything it started to end (SIGTERM to its process
+    // group on POSIX); escalates to a hard kill once the grace period has
+    // passed, on a later call of escalateTermination().
+    void terminate();
+    // Call regularly while the run lasts: sends the hard kill when a requested
+    // termination has not taken effect within the grace period.
+    void escalateTermination();
+    bool terminationRequested() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+// Collects children that were released before they ended. Cheap; callers may
+// call it whenever convenient.
+void reapReleasedChildren();
+
+} // namespace platform

@@ -1,0 +1,1 @@
+// The profile table (work in progress).
