@@ -1,0 +1,74 @@
+// A stand-in for the conversion tool, for runner tests. Driven by environment
+// variables (the converter starts the tool with its own environment):
+//   FAKE_TOOL_RECORD     file that receives each argument, one per line, in order
+//   FAKE_TOOL_BYTES      bytes to write to standard output (default 0)
+//   FAKE_TOOL_SLEEP_MS   how long to stay alive after writing (default 0)
+//   FAKE_TOOL_EXIT       exit code (default 0)
+//   FAKE_TOOL_CHILD_PID  when set, start a long-sleeping child first and write
+//                        its process id to this file
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+long envNumber(const char* name, long fallback)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+void writeAtomically(const char* path, const std::string& text)
+{
+    const std::string tmp = std::string(path) + ".tmp";
+    if (FILE* f = std::fopen(tmp.c_str(), "w")) {
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+        std::rename(tmp.c_str(), path);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (const char* record = std::getenv("FAKE_TOOL_RECORD")) {
+        std::string text;
+        for (int i = 0; i < argc; ++i) {
+            text += argv[i];
+            text += '\n';
+        }
+        writeAtomically(record, text);
+    }
+
+    if (const char* pidFile = std::getenv("FAKE_TOOL_CHILD_PID")) {
+        const pid_t child = fork();
+        if (child == 0) {
+            // The child keeps the inherited pipe open, like a real encoder would.
+            for (int i = 0; i < 600; ++i)
+                sleep(1);
+            _exit(0);
+        }
+        writeAtomically(pidFile, std::to_string(child));
+    }
+
+    long bytes = envNumber("FAKE_TOOL_BYTES", 0);
+    std::signal(SIGPIPE, SIG_IGN);
+    char block[512];
+    std::memset(block, 'x', sizeof block);
+    while (bytes > 0) {
+        const long n = bytes < static_cast<long>(sizeof block) ? bytes : static_cast<long>(sizeof block);
+        const ssize_t w = write(STDOUT_FILENO, block, static_cast<size_t>(n));
+        if (w <= 0)
+            break;
+        bytes -= w;
+    }
+
+    const long sleepMs = envNumber("FAKE_TOOL_SLEEP_MS", 0);
+    if (sleepMs > 0)
+        usleep(static_cast<useconds_t>(sleepMs) * 1000);
+    return static_cast<int>(envNumber("FAKE_TOOL_EXIT", 0));
+}

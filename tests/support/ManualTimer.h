@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/PollTimer.h"
+
+// A poll timer the test ticks by hand: exact, no event loop.
+class ManualTimer : public PollTimer {
+public:
+    void setInterval(int milliseconds) override { m_interval = milliseconds; }
+    int interval() const override { return m_interval; }
+    void setEnabled(bool enabled) override { m_enabled = enabled; }
+    bool isEnabled() const override { return m_enabled; }
+    void setTickHandler(std::function<void()> handler) override { m_handler = std::move(handler); }
+
+    bool hasHandler() const { return static_cast<bool>(m_handler); }
+
+    // Delivers one tick when enabled, as a real timer would; false when disabled.
+    bool tick()
+    {
+        if (!m_enabled || !m_handler)
+            return false;
+        auto handler = m_handler;
+        handler();
+        return true;
+    }
+
+private:
+    int m_interval = 0;
+    bool m_enabled = false;
+    std::function<void()> m_handler;
+};

@@ -1,0 +1,58 @@
+#include "TestProgramFolder.h"
+
+#include "platform/ProgramFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+TestProgramFolder::TestProgramFolder()
+{
+    std::string pattern = (fs::temp_directory_path() / "reelshift-prog-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed");
+    m_path = pattern;
+    platform::setProgramFolder(m_path);
+}
+
+TestProgramFolder::~TestProgramFolder()
+{
+    platform::setProgramFolder(std::string());
+    std::error_code ec;
+    fs::remove_all(m_path, ec);
+}
+
+void TestProgramFolder::installFakeTool() const
+{
+    installTool(fakeToolPath());
+}
+
+void TestProgramFolder::installTool(const std::string& program) const
+{
+    fs::copy_file(program, file("avcodec.dll"), fs::copy_options::overwrite_existing);
+    fs::permissions(file("avcodec.dll"), fs::perms::owner_all, fs::perm_options::add);
+}
+
+void TestProgramFolder::writeFile(const std::string& name, const std::string& content) const
+{
+    std::ofstream(file(name), std::ios::binary) << content;
+    fs::permissions(file(name), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                                    | fs::perms::others_read);
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string fakeToolPath()
+{
+    return FAKE_TOOL_PATH;
+}
