@@ -74,6 +74,7 @@ private:
     std::string GetShortPath(const std::string& LongPath) const;
     void Timer1_Timer();
     void ClearSettings();
+    RunResult ResultOfFinishedRun() const;
 
     void RaiseConverting();
     void RaiseComplete();
@@ -82,6 +83,7 @@ private:
     // Run members.
     platform::ToolProcess m_process;
     bool m_running = false;
+    unsigned long m_runId = 0;
     bool m_cancelled = false;
     RunResult m_lastRunResult = RunResult::None;
     PollTimer* m_timer1 = nullptr;

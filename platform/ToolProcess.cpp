@@ -1,1 +1,272 @@
-// Tool process (work in progress).
+#include "ToolProcess.h"
+
+#include "CommandLineSplit.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <mutex>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long a stopped child gets to clean up before it is killed.
+constexpr auto kTerminationGrace = std::chrono::seconds(3);
+// How long finish() waits for a child whose output has already ended.
+constexpr int kFinishWaitMs = 200;
+
+std::mutex& releasedMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::vector<pid_t>& releasedChildren()
+{
+    static std::vector<pid_t> children;
+    return children;
+}
+
+void release(pid_t pid)
+{
+    std::lock_guard<std::mutex> lock(releasedMutex());
+    releasedChildren().push_back(pid);
+}
+
+void closeFd(int& fd)
+{
+    if (fd >= 0) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
+void sleepOneMillisecond()
+{
+    const timespec ts{0, 1000 * 1000};
+    ::nanosleep(&ts, nullptr);
+}
+
+} // namespace
+
+struct ToolProcess::State {
+    pid_t pid = -1;
+    int readFd = -1;
+    bool reaped = false;
+    Exit exit = Exit::NotFinished;
+    int exitCode = 0;
+    bool terminationRequested = false;
+    bool killSent = false;
+    Clock::time_point killDeadline;
+
+    void recordStatus(int status)
+    {
+        reaped = true;
+        if (WIFEXITED(status)) {
+            exit = Exit::Code;
+            exitCode = WEXITSTATUS(status);
+        } else if (WIFSIGNALED(status)) {
+            exit = Exit::Signal;
+            exitCode = WTERMSIG(status);
+        }
+    }
+
+    // True once the child has ended; it stays uncollected.
+    bool hasExited() const
+    {
+        siginfo_t info{};
+        if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0)
+            return errno == ECHILD;
+        return info.si_pid == pid;
+    }
+
+    // True once the child has been collected.
+    bool tryReap()
+    {
+        if (pid <= 0 || reaped)
+            return reaped;
+        int status = 0;
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == pid)
+            recordStatus(status);
+        else if (r < 0 && errno == ECHILD)
+            reaped = true; // collected elsewhere; the status is unknown
+        return reaped;
+    }
+
+    // Hands a child that has not ended to the background collector.
+    void releaseChild()
+    {
+        closeFd(readFd);
+        if (pid > 0 && !tryReap())
+            release(pid);
+        *this = State();
+    }
+};
+
+ToolProcess::ToolProcess()
+    : m_state(std::make_unique<State>())
+{
+}
+
+ToolProcess::~ToolProcess()
+{
+    m_state->releaseChild();
+}
+
+bool ToolProcess::start(const std::string& commandLine)
+{
+    m_state->releaseChild();
+    reapReleasedChildren();
+
+    const std::vector<std::string> args = splitCommandLine(commandLine);
+    if (args.empty() || args.front().empty() || args.front().front() != '/')
+        return false; // the tool is started by its absolute path only
+
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return false;
+    ::fcntl(fds[0], F_SETFL, ::fcntl(fds[0], F_GETFL) | O_NONBLOCK);
+
+    std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t noSignals;
+    sigemptyset(&noSignals);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int s : {SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGCHLD, SIGQUIT})
+        sigaddset(&defaults, s);
+    posix_spawnattr_setsigmask(&attr, &noSignals);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setpgroup(&attr, 0); // its own group, so a stop reaches what it starts
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK
+                                        | POSIX_SPAWN_SETSIGDEF);
+
+    pid_t pid = -1;
+    const int rc = ::posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&actions);
+
+    ::close(fds[1]); // only the child holds the write end now
+    if (rc != 0) {
+        ::close(fds[0]);
+        return false;
+    }
+    m_state->pid = pid;
+    m_state->readFd = fds[0];
+    return true;
+}
+
+bool ToolProcess::isStarted() const
+{
+    return m_state->pid > 0;
+}
+
+ToolProcess::ReadStatus ToolProcess::read(char* buffer, std::size_t maxBytes, std::size_t& bytesRead)
+{
+    bytesRead = 0;
+    if (m_state->readFd < 0)
+        return ReadStatus::Ended;
+    const ssize_t r = ::read(m_state->readFd, buffer, maxBytes);
+    if (r > 0) {
+        bytesRead = static_cast<std::size_t>(r);
+        return ReadStatus::Data;
+    }
+    if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return ReadStatus::NoDataYet;
+    return ReadStatus::Ended;
+}
+
+void ToolProcess::finish()
+{
+    State& s = *m_state;
+    closeFd(s.readFd);
+    if (s.pid <= 0)
+        return;
+    // The output has ended, so the child is exiting: wait a moment at most.
+    for (int waited = 0; !s.hasExited() && waited < kFinishWaitMs; ++waited)
+        sleepOneMillisecond();
+    // A stopped tool's group goes with it. Signalled before the child is
+    // collected, while its id is still reserved for the group.
+    if (s.terminationRequested && s.hasExited())
+        ::kill(-s.pid, SIGKILL);
+    if (!s.tryReap())
+        release(s.pid);
+}
+
+ToolProcess::Exit ToolProcess::exitKind() const
+{
+    return m_state->exit;
+}
+
+int ToolProcess::exitCode() const
+{
+    return m_state->exitCode;
+}
+
+void ToolProcess::terminate()
+{
+    State& s = *m_state;
+    // Only while the child is uncollected: its id cannot have been reused.
+    if (s.pid <= 0 || s.reaped)
+        return;
+    ::kill(-s.pid, SIGTERM);
+    if (!s.terminationRequested) {
+        s.terminationRequested = true;
+        s.killDeadline = Clock::now() + kTerminationGrace;
+    }
+}
+
+void ToolProcess::escalateTermination()
+{
+    State& s = *m_state;
+    if (!s.terminationRequested || s.killSent || s.reaped || s.pid <= 0)
+        return;
+    if (Clock::now() >= s.killDeadline) {
+        ::kill(-s.pid, SIGKILL);
+        s.killSent = true;
+    }
+}
+
+bool ToolProcess::terminationRequested() const
+{
+    return m_state->terminationRequested;
+}
+
+void reapReleasedChildren()
+{
+    std::lock_guard<std::mutex> lock(releasedMutex());
+    auto& children = releasedChildren();
+    std::vector<pid_t> still;
+    for (const pid_t pid : children) {
+        int status = 0;
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == 0)
+            still.push_back(pid);
+    }
+    children.swap(still);
+}
+
+} // namespace platform

@@ -1,1 +1,0 @@
-// Converter (work in progress).

@@ -1,0 +1,156 @@
+// The run of one tool: ticks, events, the end of a run, exit status.
+#include "ConverterFixture.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+using ToolRun = ConverterFixture;
+using Log = std::vector<std::string>;
+
+TEST_F(ToolRun, AToolThatEndsAtOnceTakesOneTick)
+{
+    folder.installFakeTool();
+    setPaths();
+    avc.ConvertMedia(true);
+    EXPECT_TRUE(log.empty()); // success raises nothing
+    EXPECT_TRUE(timer.isEnabled());
+    EXPECT_EQ(timer.interval(), 300);
+
+    ASSERT_TRUE(waitUntilChildrenEnded());
+    timer.tick();
+    EXPECT_EQ(log, (Log{"Converting", "Complete"}));
+    EXPECT_FALSE(timer.isEnabled());
+    EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Succeeded);
+    EXPECT_EQ(zombieChildren(), 0);
+    EXPECT_TRUE(childProcesses().empty());
+}
+
+TEST_F(ToolRun, SilentToolKeepsTheRunAliveWithoutWaiting)
+{
+    folder.installFakeTool();
+    ::setenv("FAKE_TOOL_SLEEP_MS", "1500", 1);
+    setPaths();
+    avc.ConvertMedia(true);
+    for (int i = 0; i < 3; ++i)
+        timer.tick(); // each returns at once: nothing written yet
+    EXPECT_EQ(log, (Log{"Converting", "Converting", "Converting"}));
+    ASSERT_GT(tickUntilComplete(), 0);
+    EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Succeeded);
+}
+
+TEST_F(ToolRun, OutputIsTakenAtMost256BytesATick)
+{
+    folder.installFakeTool();
+    ::setenv("FAKE_TOOL_BYTES", "1000", 1);
+    setPaths();
+    avc.ConvertMedia(true);
+    ASSERT_TRUE(waitUntilChildrenEnded());
+    // 1000 bytes take four reads; the fifth finds the end.
+    for (int i = 0; i < 4; ++i) {
+        timer.tick();
+        EXPECT_EQ(log.back(), "Converting");
+    }
+    timer.tick();
+    EXPECT_EQ(log, (Log{"Converting", "Converting", "Converting", "Converting", "Converting", "Complete"}));
+}
+
+TEST_F(ToolRun, ExitStatusIsReported)
+{
+    folder.installFakeTool();
+    for (const auto& [code, result] : {std::pair{"0", AVC::RunResult::Succeeded}, std::pair{"1", AVC::RunResult::Failed},
+                                       std::pair{"7", AVC::RunResult::Failed}}) {
+        ::setenv("FAKE_TOOL_EXIT", code, 1);
+        setPaths();
+        avc.ConvertMedia(true);
+        ASSERT_GT(tickUntilComplete(), 0);
+        EXPECT_EQ(avc.LastRunResult(), result) << code;
+    }
+    EXPECT_EQ(zombieChildren(), 0);
+}
+
+TEST_F(ToolRun, SettingsAreClearedBeforeComplete)
+{
+    folder.installFakeTool();
+    avc.OnComplete([&] {
+        log.push_back("Complete");
+        EXPECT_FALSE(timer.isEnabled());
+        avc.ConvertMedia(true); // nothing is left to convert
+    });
+    avc.VideoCodec("mpeg4");
+    avc.TargetFormat("vcd");
+    setPaths();
+    avc.ConvertMedia(true);
+    ASSERT_GT(tickUntilComplete(), 0);
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ((Log{log.end() - 3, log.end()}),
+              (Log{"Converting", "Complete", "Error: No source filename defined"}));
+}
+
+TEST_F(ToolRun, CompleteHandlerStartsTheNextRun)
+{
+    folder.installFakeTool();
+    int runs = 0;
+    avc.OnComplete([&] {
+        log.push_back("Complete");
+        if (++runs < 3) {
+            avc.AudioCodec("run" + std::to_string(runs));
+            setPaths();
+            avc.ConvertMedia(true);
+        }
+    });
+    avc.AudioCodec("run0");
+    setPaths();
+    avc.ConvertMedia(true);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_GT(tickUntilComplete(), 0);
+        EXPECT_EQ(timer.isEnabled(), i < 2); // the next run switched it on again
+        const Log args = recordedArgs();
+        ASSERT_GE(args.size(), 6u);
+        EXPECT_EQ(args[5], "run" + std::to_string(i));
+    }
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(zombieChildren(), 0);
+}
+
+TEST_F(ToolRun, AToolThatCannotStartIsReported)
+{
+    folder.writeFile("avcodec.dll", "not a program"); // mode 0644
+    avc.VideoCodec("mpeg4");
+    setPaths();
+    avc.ConvertMedia(true);
+    EXPECT_EQ(log, Log{"Error: Unable to start avcodec.dll"});
+    EXPECT_FALSE(timer.isEnabled());
+    EXPECT_FALSE(timer.tick());
+
+    // The settings stay: a working tool now gets them.
+    folder.installFakeTool();
+    avc.ConvertMedia(false);
+    ASSERT_GT(tickUntilComplete(), 0);
+    EXPECT_EQ(recordedArgs(), (Log{folder.file("avcodec.dll"), "-i", "/in/clip.avi", "-vcodec", "mpeg4",
+                                   "/out/clip.avi.mp3"}));
+}
+
+TEST_F(ToolRun, ReleasingTheConverterLeavesTheToolRunning)
+{
+    folder.installFakeTool();
+    ::setenv("FAKE_TOOL_SLEEP_MS", "300", 1);
+    ManualTimer ownTimer;
+    {
+        AVC released(ownTimer);
+        released.SourceFile("/in/a");
+        released.DestFile("/out/b");
+        released.ConvertMedia(true);
+        ASSERT_EQ(childProcesses().size(), 1u);
+    }
+    EXPECT_FALSE(ownTimer.hasHandler());
+    const auto children = childProcesses();
+    ASSERT_EQ(children.size(), 1u);
+    const char state = processState(children[0]);
+    EXPECT_TRUE(state == 'S' || state == 'R') << state;
+    ASSERT_TRUE(waitUntilEnded(children[0]));
+    platform::reapReleasedChildren();
+    EXPECT_EQ(zombieChildren(), 0);
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <sys/types.h>
+#include <vector>
+
+// The direct children of this test process, as the kernel lists them.
+std::vector<pid_t> childProcesses();
+
+// 'R', 'S', 'Z', ... for a process; 0 when it is gone.
+char processState(pid_t pid);
+
+// Waits (generously) until every child has ended and is either collected or a
+// zombie; true when that happened. Lets a test tick exactly once after a tool
+// has ended.
+bool waitUntilChildrenEnded();
+
+// Number of zombie children of this process.
+int zombieChildren();
+
+// Waits (generously) until the process is gone or a zombie; true if so.
+bool waitUntilEnded(pid_t pid);
