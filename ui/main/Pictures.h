@@ -21,6 +21,8 @@ QPixmap toolbarMiddle();    // 51 x 76, stretched
 QPixmap toolbarRight();     // 30 x 76
 QPixmap toolbarSeparator(); // 22 x 76
 QIcon programIcon();        // 32 x 32 glossy red ball on a dark square
+// The program icon drawn at one size (the icon holds 16, 32, 48 and 64).
+QPixmap programIconPixmap(int size = 32);
 QPixmap splash();           // 424 x 222
 
 } // namespace Pictures
