@@ -1,0 +1,195 @@
+#include "engine/AVC.h"
+#include "support/ManualTimer.h"
+#include "support/TestProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// Polls until the condition holds or a generous deadline passes.
+bool eventually(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// The fields of /proc/<pid>/stat after the command name: state first.
+std::vector<std::string> statFields(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    if (close == std::string::npos)
+        return {};
+    std::istringstream rest(text.substr(close + 1));
+    std::vector<std::string> fields;
+    for (std::string f; rest >> f;)
+        fields.push_back(f);
+    return fields;
+}
+
+// Gone, or ended and waiting to be collected.
+bool hasEnded(pid_t pid)
+{
+    const auto fields = statFields(pid);
+    return fields.empty() || fields[0] == "Z" || fields[0] == "X";
+}
+
+pid_t parentOf(pid_t pid)
+{
+    const auto fields = statFields(pid);
+    return fields.size() > 1 ? static_cast<pid_t>(std::stol(fields[1])) : 0;
+}
+
+// An unrelated program whose file name also ends in "avcodec.dll", started by
+// the test itself and sleeping until the test ends it.
+class OtherAvcodecProcess {
+public:
+    explicit OtherAvcodecProcess(const TestProgramFolder& folder)
+    {
+        const std::string path = folder.file("other-avcodec.dll");
+        std::filesystem::copy_file(fakeToolPath(), path);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+        std::string sleep = "FAKE_TOOL_SLEEP_MS=600000";
+        char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+        char* envp[] = {sleep.data(), nullptr};
+        if (posix_spawn(&m_pid, path.c_str(), nullptr, nullptr, argv, envp) != 0)
+            m_pid = 0;
+    }
+    ~OtherAvcodecProcess()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    pid_t pid() const { return m_pid; }
+
+private:
+    pid_t m_pid = 0;
+};
+
+class CancelConvert : public ::testing::Test {
+protected:
+    CancelConvert()
+    {
+        folder.installFakeTool();
+        avc.OnConverting([this] { log.push_back("Converting"); });
+        avc.OnComplete([this] { log.push_back("Complete"); });
+        avc.OnErrorEvent([this](const std::string& m) { log.push_back("Error: " + m); });
+    }
+    ~CancelConvert() override
+    {
+        for (const char* name : {"FAKE_TOOL_SLEEP_MS", "FAKE_TOOL_CHILD_PID", "FAKE_TOOL_RECORD"})
+            ::unsetenv(name);
+    }
+
+    void start()
+    {
+        avc.SourceFile("/in/clip.avi");
+        avc.DestFile("/out/clip.avi.mp3");
+        avc.VideoBitrate("360");
+        avc.ConvertMedia(true);
+    }
+
+    // Ticks until Complete; false when it does not come.
+    bool tickUntilComplete()
+    {
+        return eventually([this] {
+            timer.tick();
+            return !log.empty() && log.back() == "Complete";
+        });
+    }
+
+    TestProgramFolder folder;
+    ManualTimer timer;
+    AVC avc{timer};
+    std::vector<std::string> log;
+};
+
+TEST_F(CancelConvert, EndsTheToolAndWhatItStartedAndNothingElse)
+{
+    OtherAvcodecProcess other(folder);
+    ASSERT_GT(other.pid(), 0);
+
+    const std::string childPidFile = folder.file("child.pid");
+    ::setenv("FAKE_TOOL_SLEEP_MS", "600000", 1);
+    ::setenv("FAKE_TOOL_CHILD_PID", childPidFile.c_str(), 1);
+    start();
+    ASSERT_TRUE(timer.isEnabled());
+    ASSERT_TRUE(eventually([&] { return !readFile(childPidFile).empty(); }));
+    const pid_t child = static_cast<pid_t>(std::stol(readFile(childPidFile)));
+    const pid_t tool = parentOf(child);
+    ASSERT_GT(tool, 1);
+
+    timer.tick(); // the run is under way: the tool is alive and silent
+    ASSERT_EQ(log, std::vector<std::string>{"Converting"});
+
+    avc.CancelConvert();
+    EXPECT_EQ(log.size(), 1u) << "CancelConvert raises no event itself";
+    EXPECT_TRUE(timer.isEnabled());
+
+    ASSERT_TRUE(tickUntilComplete());
+    EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Stopped);
+    EXPECT_FALSE(timer.isEnabled());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Complete"), 1);
+
+    EXPECT_TRUE(eventually([&] { return hasEnded(tool); }));
+    EXPECT_TRUE(eventually([&] { return hasEnded(child); }));
+    EXPECT_FALSE(hasEnded(other.pid())) << "an unrelated avcodec.dll process was stopped";
+}
+
+TEST_F(CancelConvert, WithoutARunChangesNothing)
+{
+    // Never run: no event, no timer, no result.
+    avc.CancelConvert();
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(timer.isEnabled());
+    EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::None);
+
+    // After a finished run: its result stands.
+    start();
+    ASSERT_TRUE(tickUntilComplete());
+    ASSERT_EQ(avc.LastRunResult(), AVC::RunResult::Succeeded);
+    log.clear();
+    avc.CancelConvert();
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(timer.isEnabled());
+    EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Succeeded);
+
+    // Settings made before the call still reach the next run.
+    const std::string record = folder.file("arguments.txt");
+    ::setenv("FAKE_TOOL_RECORD", record.c_str(), 1);
+    avc.SourceFile("/in/a.avi");
+    avc.DestFile("/out/a.avi.wav");
+    avc.AudioSamples("41000");
+    avc.CancelConvert();
+    avc.ConvertMedia(false);
+    ASSERT_TRUE(tickUntilComplete());
+    EXPECT_EQ(readFile(record), folder.file("avcodec.dll") + "\n-i\n/in/a.avi\n-ar\n41000\n/out/a.avi.wav\n");
+}
+
+} // namespace
