@@ -1,4 +1,5 @@
 #include "engine/AVC.h"
+#include "support/ChildProcesses.h"
 #include "support/ManualTimer.h"
 #include "support/TestProgramFolder.h"
 
@@ -103,7 +104,8 @@ protected:
     }
     ~CancelConvert() override
     {
-        for (const char* name : {"FAKE_TOOL_SLEEP_MS", "FAKE_TOOL_CHILD_PID", "FAKE_TOOL_RECORD"})
+        for (const char* name : {"FAKE_TOOL_SLEEP_MS", "FAKE_TOOL_CHILD_PID", "FAKE_TOOL_RECORD",
+                                 "FAKE_TOOL_IGNORE_TERM"})
             ::unsetenv(name);
     }
 
@@ -160,6 +162,24 @@ TEST_F(CancelConvert, EndsTheToolAndWhatItStartedAndNothingElse)
     EXPECT_TRUE(eventually([&] { return hasEnded(tool); }));
     EXPECT_TRUE(eventually([&] { return hasEnded(child); }));
     EXPECT_FALSE(hasEnded(other.pid())) << "an unrelated avcodec.dll process was stopped";
+}
+
+TEST_F(CancelConvert, AToolThatIgnoresTheRequestIsKilled)
+{
+    ::setenv("FAKE_TOOL_SLEEP_MS", "600000", 1);
+    ::setenv("FAKE_TOOL_IGNORE_TERM", "1", 1);
+    const std::string record = folder.file("arguments.txt");
+    ::setenv("FAKE_TOOL_RECORD", record.c_str(), 1);
+    start();
+    // The tool records its arguments once it ignores SIGTERM.
+    ASSERT_TRUE(eventually([&] { return !readFile(record).empty(); }));
+    const pid_t tool = childProcesses().at(0);
+    avc.CancelConvert();
+    timer.tick();
+    EXPECT_FALSE(hasEnded(tool)) << "the request alone stopped it";
+    // Ticks go on as the timer would deliver them until the grace period runs out.
+    ASSERT_TRUE(tickUntilComplete());
+    EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Stopped);
 }
 
 TEST_F(CancelConvert, WithoutARunChangesNothing)

@@ -6,6 +6,7 @@
 //   FAKE_TOOL_EXIT       exit code (default 0)
 //   FAKE_TOOL_CHILD_PID  when set, start a long-sleeping child first and write
 //                        its process id to this file
+//   FAKE_TOOL_IGNORE_TERM when set, ignore SIGTERM (a tool that will not stop)
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +36,8 @@ void writeAtomically(const char* path, const std::string& text)
 
 int main(int argc, char** argv)
 {
+    if (std::getenv("FAKE_TOOL_IGNORE_TERM"))
+        std::signal(SIGTERM, SIG_IGN);
     if (const char* record = std::getenv("FAKE_TOOL_RECORD")) {
         std::string text;
         for (int i = 0; i < argc; ++i) {
