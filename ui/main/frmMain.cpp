@@ -1,1 +1,102 @@
-// The main window (work in progress).
+#include "frmMain.h"
+
+#include "Pictures.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QTimer>
+
+frmMain::frmMain(QWidget* parent)
+    : QMainWindow(parent)
+    , Timer1(new QTimer(this))
+    , m_pollTimer(*Timer1)
+    , m_profileConverter(*this)
+    , m_prompt(messageBoxPrompt(this))
+    , m_endProgram([] { QCoreApplication::exit(0); })
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(kApplicationTitle);
+    setWindowIcon(Pictures::programIcon());
+    // Fixed single border: minimize and close, no maximize, no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(653, 577);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    createQueue(client);
+    createToolbar(client);
+    createSettingsPanel(client);
+    createStatisticsPanel(client);
+    createVideoPanel(client);
+    createAudioPanel(client);
+    createMenus();
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(500);
+
+    connectHandlers();
+    Form_Load();
+    Timer2->start();
+}
+
+frmMain::~frmMain()
+{
+    // The converter borrows m_pollTimer: it must go first.
+    AVC1.reset();
+}
+
+QMessageBox::StandardButton frmMain::showPrompt(const QString& text, const QString& caption,
+                                                QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
+{
+    if (!m_prompt)
+        return QMessageBox::NoButton;
+    return m_prompt(text, caption, icon, buttons);
+}
+
+void frmMain::setPrompt(Prompt prompt)
+{
+    m_prompt = std::move(prompt);
+}
+
+void frmMain::setEndProgram(std::function<void()> endProgram)
+{
+    m_endProgram = std::move(endProgram);
+}
+
+QtPollTimer& frmMain::pollTimer()
+{
+    return m_pollTimer;
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    // The close box asks nothing: settings are saved and the program ends.
+    Form_Unload();
+    event->accept();
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}

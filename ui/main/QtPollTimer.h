@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/PollTimer.h"
+
+#include <QMetaObject>
+
+#include <functional>
+
+class QTimer;
+
+// Lends a window's QTimer to the converter as its poll timer.
+class QtPollTimer : public PollTimer {
+public:
+    explicit QtPollTimer(QTimer& timer);
+    ~QtPollTimer() override;
+    QtPollTimer(const QtPollTimer&) = delete;
+    QtPollTimer& operator=(const QtPollTimer&) = delete;
+
+    void setInterval(int milliseconds) override;
+    int interval() const override;
+    void setEnabled(bool enabled) override;
+    bool isEnabled() const override;
+    void setTickHandler(std::function<void()> handler) override;
+
+    // Delivers one tick now, as the timer would; nothing while disabled.
+    // The timer's timeout lands here too.
+    void tick();
+
+private:
+    QTimer& m_timer;
+    std::function<void()> m_handler;
+    QMetaObject::Connection m_connection;
+};

@@ -1,0 +1,227 @@
+#pragma once
+
+#include "Prompt.h"
+#include "QtPollTimer.h"
+
+#include "engine/AVC.h"
+#include "profiles/ProfileConverter.h"
+#include "profiles/ProfileHost.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QTimer;
+class OptionButton;
+class PictureButton;
+class QueueList;
+
+// The main window: the queue and its batch driver, the settings panel and its
+// persistence, the toolbar and the menus. It owns the converter AVC1 and lends
+// it Timer1.
+class frmMain : public QMainWindow, public ProfileHost {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Queue operations.
+    void AddQueueEntry(const QString& directory, const QString& fileName);
+    static QString GetFilePath(const QString& FileName);
+    static QString GetLongFileName(const QString& path);
+    static QString TrimAtNull(const QString& text);
+    void StartConversion(bool FromStart);
+    // The selected position of lstFilename; -1 when nothing is selected.
+    int selectedPosition() const;
+
+    // Enables the custom settings controls exactly while "Custom Format" is chosen.
+    void UpdateCustomControls();
+
+    // ProfileHost: what the profile table reads from the window.
+    AVC* converter() override;
+    std::string selectedFileName() const override;
+    std::string selectedDirectory() const override;
+    std::string outputFolder() const override;
+    CustomValues customValues() const override;
+    void showExclamation(const std::string& text, const std::string& caption) override;
+
+    // Shows a modal message through the current prompt.
+    QMessageBox::StandardButton showPrompt(const QString& text, const QString& caption,
+                                           QMessageBox::Icon icon, QMessageBox::StandardButtons buttons);
+    // Replaces how messages are shown (tests answer them themselves).
+    void setPrompt(Prompt prompt);
+    // Replaces what ending the program does (by default the application exits).
+    void setEndProgram(std::function<void()> endProgram);
+
+    // The converter's view of Timer1; tick() delivers a poll tick by hand.
+    QtPollTimer& pollTimer();
+
+    // The converter; created by the load handler, released by the unload handler.
+    std::unique_ptr<AVC> AVC1;
+    // Phase of the status animation, 0 to 3.
+    short AnimationStep = 0;
+
+    // Toolbar band.
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* Image4 = nullptr;
+    QLabel* Image10 = nullptr;
+    QLabel* Image11 = nullptr;
+    PictureButton* imgAdd = nullptr;
+    PictureButton* imgRemove = nullptr;
+    PictureButton* imgConvert = nullptr;
+    QLabel* imgConvertDisabled = nullptr;
+    PictureButton* imgStop = nullptr;
+    QLabel* imgStopDisabled = nullptr;
+    PictureButton* imgUp = nullptr;
+    PictureButton* imgDown = nullptr;
+    PictureButton* imgExit = nullptr;
+
+    // Queue and window-level controls.
+    QueueList* lstFilename = nullptr;
+    QListWidget* lstPath = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QFrame* Line1 = nullptr;
+
+    // "Conversion Settings" panel.
+    QGroupBox* Frame3 = nullptr;
+    QLabel* Image5 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label13 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLineEdit* txtOutput = nullptr;
+    PictureButton* imgOpenLocation = nullptr;
+    PictureButton* imgBrowse = nullptr;
+    PictureButton* imgConvertSmall = nullptr;
+
+    // "Video" panel.
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Image6 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* Combo3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* Combo7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QComboBox* Combo8 = nullptr;
+    QLabel* Label18 = nullptr;
+    QComboBox* Combo9 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check2 = nullptr;
+
+    // "Audio" panel.
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Image7 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label5 = nullptr;
+    QComboBox* Combo4 = nullptr;
+    QLabel* Label6 = nullptr;
+    QComboBox* Combo5 = nullptr;
+    QLabel* Label12 = nullptr;
+    QComboBox* Combo6 = nullptr;
+    QLabel* Label16 = nullptr;
+    OptionButton* Option1 = nullptr;
+    OptionButton* Option2 = nullptr;
+
+    // "Statistics" panel.
+    QGroupBox* Frame4 = nullptr;
+    QLabel* Image13 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* lblPath = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* lblDate = nullptr;
+    QLabel* Label22 = nullptr;
+    QLabel* Label9 = nullptr;
+
+    // Menus.
+    QMenu* mmuFile = nullptr;
+    QAction* mmuExit = nullptr;
+    QMenu* mmuEdit = nullptr;
+    QAction* mmuClearAllFiles = nullptr;
+    QMenu* mmuTools = nullptr;
+    QAction* mmuOpenLocation = nullptr;
+    QAction* mmuSelectFolder = nullptr;
+    QMenu* mmuHelp = nullptr;
+    QAction* mmuAbout = nullptr;
+
+public slots:
+    // Queue and batch.
+    void lstFilename_OLEDragDrop(const QStringList& paths);
+    void lstFilename_Click();
+    void imgRemove_Click();
+    void imgUp_Click();
+    void imgDown_Click();
+    void mmuClearAllFiles_Click();
+    void imgConvert_Click();
+    void imgConvertSmall_Click();
+    void imgStop_Click();
+
+    // Converter events.
+    void AVC1_Converting();
+    void AVC1_Complete();
+    void AVC1_ErrorEvent(const QString& ErrorMessage);
+
+    // Settings panel.
+    void Timer2_Timer();
+
+    // Commands of the toolbar and menus.
+    void imgAdd_Click();
+    void imgExit_Click();
+    void mmuExit_Click();
+    void imgOpenLocation_Click();
+    void mmuOpenLocation_Click();
+    void imgBrowse_Click();
+    void mmuSelectFolder_Click();
+    void mmuAbout_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createToolbar(QWidget* client);
+    void createQueue(QWidget* client);
+    void createSettingsPanel(QWidget* client);
+    void createVideoPanel(QWidget* client);
+    void createAudioPanel(QWidget* client);
+    void createStatisticsPanel(QWidget* client);
+    void createMenus();
+    void connectHandlers();
+
+    void Form_Load();
+    void Form_Unload();
+    void loadSettings();
+    void saveSettings();
+
+    // Sets the selected position from code; the selection handler runs.
+    void selectQueuePosition(int position);
+    bool conversionRunning() const;
+    void showIdleLook();
+    void showConvertingLook();
+
+    QtPollTimer m_pollTimer;
+    ProfileConverter m_profileConverter;
+    Prompt m_prompt;
+    std::function<void()> m_endProgram;
+    int m_errorEvents = 0;
+    bool m_unloaded = false;
+    bool m_centred = false;
+};

@@ -1,0 +1,141 @@
+// The batch driver: starting, stopping and advancing the conversion of the queue.
+#include "frmMain.h"
+
+#include "QueueList.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+void setStatusColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+
+} // namespace
+
+bool frmMain::conversionRunning() const
+{
+    // Only the converter enables its poll timer, and only while its tool runs.
+    return AVC1 && Timer1->isActive();
+}
+
+void frmMain::showIdleLook()
+{
+    imgConvertDisabled->hide();
+    imgStopDisabled->show();
+}
+
+void frmMain::showConvertingLook()
+{
+    imgConvertDisabled->show();
+    imgStopDisabled->hide();
+}
+
+void frmMain::StartConversion(bool FromStart)
+{
+    if (FromStart && lstFilename->count() > 0)
+        selectQueuePosition(0);
+    showConvertingLook();
+
+    const int errorsBefore = m_errorEvents;
+    m_profileConverter.ConvertWithProfile(Combo1->currentText().toStdString());
+
+    // A profile the table does not hold, or a tool that could not be started,
+    // leaves the converter idle without an event: do not pretend to convert.
+    if (!conversionRunning() && m_errorEvents == errorsBefore)
+        showIdleLook();
+}
+
+void frmMain::imgConvert_Click()
+{
+    StartConversion(true);
+}
+
+void frmMain::imgConvertSmall_Click()
+{
+    // The batch is already running; a second start would orphan its tool.
+    if (conversionRunning())
+        return;
+    if (lstFilename->count() == 0) {
+        showPrompt(QStringLiteral("No files have been added"), kApplicationTitle, QMessageBox::NoIcon,
+                   QMessageBox::Ok);
+        return;
+    }
+    imgConvert_Click();
+}
+
+void frmMain::imgStop_Click()
+{
+    if (AVC1)
+        AVC1->CancelConvert();
+}
+
+void frmMain::AVC1_Converting()
+{
+    switch (AnimationStep) {
+    case 0:
+        Label9->setText(QStringLiteral("Converting."));
+        setStatusColour(Label9, kRed);
+        AnimationStep = 1;
+        break;
+    case 1:
+        Label9->setText(QStringLiteral("Converting.."));
+        setStatusColour(Label9, kBlack);
+        AnimationStep = 2;
+        break;
+    case 2:
+        Label9->setText(QStringLiteral("Converting..."));
+        setStatusColour(Label9, kRed);
+        AnimationStep = 3;
+        break;
+    case 3:
+        Label9->setText(QStringLiteral("Converting"));
+        setStatusColour(Label9, kBlack);
+        AnimationStep = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::AVC1_Complete()
+{
+    // A failed or stopped file is not reported as done.
+    const AVC::RunResult result = AVC1 ? AVC1->LastRunResult() : AVC::RunResult::None;
+    if (result == AVC::RunResult::Failed) {
+        Label9->setText(QStringLiteral("Failed"));
+        setStatusColour(Label9, kRed);
+    } else if (result == AVC::RunResult::Stopped) {
+        Label9->setText(QStringLiteral("Stopped"));
+    } else {
+        Label9->setText(QStringLiteral("Done"));
+    }
+    showIdleLook();
+    Timer1->stop();
+    AnimationStep = 0;
+
+    const int position = selectedPosition();
+    if (position + 1 == lstFilename->count())
+        return;
+    lstFilename->setFocus();
+    selectQueuePosition(position + 1);
+    StartConversion(false);
+}
+
+void frmMain::AVC1_ErrorEvent(const QString& ErrorMessage)
+{
+    ++m_errorEvents;
+    Label9->setText(ErrorMessage);
+    Timer1->stop();
+    imgConvertDisabled->hide();
+    imgStopDisabled->hide();
+    AnimationStep = 0;
+}

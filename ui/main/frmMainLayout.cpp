@@ -1,0 +1,283 @@
+// Building the main window's controls at their places, sizes and looks.
+#include "frmMain.h"
+
+#include "OptionButton.h"
+#include "Pictures.h"
+#include "PictureButton.h"
+#include "QueueList.h"
+#include "SettingsLists.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+// Layouts are given in twips; 15 twips are one pixel.
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, const QRect& geometry)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* l = place(new QLabel(text, parent), name, geometry);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+QLabel* picture(QWidget* parent, const char* name, const QPixmap& pixmap, const QRect& geometry,
+                bool stretched = false)
+{
+    auto* l = place(new QLabel(parent), name, geometry);
+    l->setPixmap(pixmap);
+    l->setScaledContents(stretched);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+PictureButton* pictureButton(QWidget* parent, const char* name, const QPixmap& pixmap, const QRect& geometry)
+{
+    auto* b = place(new PictureButton(parent), name, geometry);
+    b->setPixmap(pixmap);
+    return b;
+}
+
+QComboBox* comboBox(QWidget* parent, const char* name, const QStringList& items, const QRect& geometry)
+{
+    auto* c = place(new QComboBox(parent), name, geometry);
+    c->setEditable(true);
+    // The lists are fixed: typed text is a value, never a new entry, and is
+    // not completed from the list behind the user's back.
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    c->addItems(items);
+    c->setEditText(QString());
+    return c;
+}
+
+QFont namedFont(const char* family, qreal pointSize, bool bold = false)
+{
+    QFont font{QString::fromLatin1(family)};
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+// A panel: a frame whose own caption lies under a stretched header strip with
+// a light title label on it.
+QGroupBox* panel(QWidget* parent, const char* name, const QString& title, const QRect& geometry)
+{
+    auto* frame = place(new QGroupBox(title, parent), name, geometry);
+    return frame;
+}
+
+QLabel* titleLabel(QWidget* panel, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* l = label(panel, name, text, geometry);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, QColor(224, 224, 224));
+    l->setPalette(palette);
+    l->setAutoFillBackground(false);
+    return l;
+}
+
+} // namespace
+
+void frmMain::createQueue(QWidget* client)
+{
+    Line1 = place(new QFrame(client), "Line1", QRect(0, 0, 1, 5280 / 15 + 1));
+    Line1->setFrameShape(QFrame::NoFrame);
+    Line1->setAutoFillBackground(true);
+    QPalette linePalette = Line1->palette();
+    linePalette.setColor(QPalette::Window, QColor(128, 128, 255));
+    Line1->setPalette(linePalette);
+
+    lstPath = place(new QListWidget(client), "lstPath", twips(1440, 1920, 8175, 1320));
+    lstPath->hide();
+
+    lstFilename = place(new QueueList(client), "lstFilename", twips(120, 1320, 9570, 2190));
+    lstFilename->setFont(namedFont("Verdana", 11.25, true));
+    QPalette listPalette = lstFilename->palette();
+    listPalette.setColor(QPalette::Base, QColor(64, 64, 64));
+    listPalette.setColor(QPalette::Text, QColor(224, 224, 224));
+    lstFilename->setPalette(listPalette);
+}
+
+void frmMain::createToolbar(QWidget* client)
+{
+    using Pictures::Tile;
+    // Background pieces first: every button lies above them.
+    Image2 = picture(client, "Image2", Pictures::toolbarMiddle(), twips(600, 120, 8925, 1140), true);
+    Image1 = picture(client, "Image1", Pictures::toolbarLeft(), twips(120, 120, 900, 1140));
+    Image4 = picture(client, "Image4", Pictures::toolbarRight(), twips(9240, 120, 450, 1140));
+    Image3 = picture(client, "Image3", Pictures::toolbarSeparator(), twips(2295, 120, 330, 1140));
+    Image10 = picture(client, "Image10", Pictures::toolbarSeparator(), twips(4710, 120, 330, 1140));
+    Image11 = picture(client, "Image11", Pictures::toolbarSeparator(), twips(7080, 120, 330, 1140));
+
+    imgAdd = pictureButton(client, "imgAdd", Pictures::toolbarTile(Tile::Add), twips(240, 240, 1005, 945));
+    imgRemove = pictureButton(client, "imgRemove", Pictures::toolbarTile(Tile::Remove),
+                              twips(1320, 240, 1005, 945));
+    imgConvert = pictureButton(client, "imgConvert", Pictures::toolbarTile(Tile::Convert),
+                               twips(2610, 240, 1005, 945));
+    // The disabled looks lie over their buttons and take their clicks.
+    imgConvertDisabled = picture(client, "imgConvertDisabled", Pictures::toolbarTile(Tile::Convert, true),
+                                 twips(2610, 240, 1005, 945), true);
+    imgConvertDisabled->hide();
+    imgStop = pictureButton(client, "imgStop", Pictures::toolbarTile(Tile::Stop), twips(3720, 240, 1005, 945));
+    imgStopDisabled = picture(client, "imgStopDisabled", Pictures::toolbarTile(Tile::Stop, true),
+                              twips(3720, 240, 1005, 945), true);
+    imgUp = pictureButton(client, "imgUp", Pictures::toolbarTile(Tile::Up), twips(5040, 240, 1005, 945));
+    imgDown = pictureButton(client, "imgDown", Pictures::toolbarTile(Tile::Down), twips(6120, 240, 1005, 945));
+    imgExit = pictureButton(client, "imgExit", Pictures::toolbarTile(Tile::Exit), twips(8520, 240, 1005, 945));
+}
+
+void frmMain::createSettingsPanel(QWidget* client)
+{
+    using Pictures::SmallButton;
+    Frame3 = panel(client, "Frame3", QStringLiteral("Conversion Settings"), twips(120, 3600, 5970, 2415));
+    Image5 = picture(Frame3, "Image5", Pictures::headerStrip(), twips(0, 0, 5955, 285), true);
+    Label11 = titleLabel(Frame3, "Label11", QStringLiteral("Conversion Settings"), twips(75, 30, 1455, 255));
+    Label13 = label(Frame3, "Label13", QStringLiteral("Profile:"), twips(135, 360, 1335, 255));
+
+    Combo1 = place(new QComboBox(Frame3), "Combo1", twips(120, 600, 5700, 330));
+    Combo1->addItems(SettingsLists::profiles());
+    Combo1->setCurrentIndex(-1);
+
+    Label10 = label(Frame3, "Label10", QStringLiteral("Output Directory:"), twips(120, 1080, 1335, 255));
+    txtOutput = place(new QLineEdit(Frame3), "txtOutput", twips(120, 1320, 5655, 315));
+    txtOutput->setReadOnly(true);
+    txtOutput->setFont(namedFont("MS Sans Serif", 8.25));
+
+    imgOpenLocation = pictureButton(Frame3, "imgOpenLocation", Pictures::smallButton(SmallButton::OpenLocation),
+                                    twips(120, 1755, 1365, 540));
+    imgBrowse = pictureButton(Frame3, "imgBrowse", Pictures::smallButton(SmallButton::SelectFolder),
+                              twips(1560, 1755, 1365, 540));
+    imgConvertSmall = pictureButton(Frame3, "imgConvertSmall", Pictures::smallButton(SmallButton::ConvertFiles),
+                                    twips(4410, 1755, 1365, 540));
+}
+
+void frmMain::createVideoPanel(QWidget* client)
+{
+    Frame1 = panel(client, "Frame1", QStringLiteral("Video"), twips(120, 6120, 2970, 2415));
+    Image6 = picture(Frame1, "Image6", Pictures::headerStrip(), twips(-1680, 0, 4635, 285), true);
+    Label3 = titleLabel(Frame1, "Label3", QStringLiteral("Video"), twips(75, 30, 1455, 255));
+
+    Label2 = label(Frame1, "Label2", QStringLiteral("Codec"), twips(120, 480, 615, 255));
+    Combo2 = comboBox(Frame1, "Combo2", SettingsLists::videoCodecs(), twips(1080, 480, 1695, 330));
+    Label1 = label(Frame1, "Label1", QStringLiteral("Bitrate"), twips(120, 840, 615, 255));
+    Combo3 = comboBox(Frame1, "Combo3", {}, twips(1080, 840, 1695, 330));
+    Label4 = label(Frame1, "Label4", QStringLiteral("Framerate"), twips(120, 1200, 855, 255));
+    Combo7 = comboBox(Frame1, "Combo7", {}, twips(1080, 1200, 1695, 330));
+    Label8 = label(Frame1, "Label8", QStringLiteral("Size"), twips(120, 1560, 615, 255));
+    Combo8 = comboBox(Frame1, "Combo8", SettingsLists::videoSizes(), twips(1080, 1560, 1695, 330));
+    Label18 = label(Frame1, "Label18", QStringLiteral("Extension"), twips(120, 1920, 855, 255));
+    Combo9 = comboBox(Frame1, "Combo9", SettingsLists::extensions(), twips(1080, 1920, 1695, 330));
+
+    // Never shown: their values come only from the settings store.
+    Check1 = place(new QCheckBox(QStringLiteral("Match Quality"), Frame1), "Check1", twips(120, 2280, 1455, 210));
+    Check1->hide();
+    Check2 = place(new QCheckBox(QStringLiteral("Remove Interlace"), Frame1), "Check2",
+                   twips(240, 2640, 1695, 210));
+    Check2->hide();
+}
+
+void frmMain::createAudioPanel(QWidget* client)
+{
+    Frame2 = panel(client, "Frame2", QStringLiteral("Audio"), twips(3150, 6120, 2970, 2415));
+    Image7 = picture(Frame2, "Image7", Pictures::headerStrip(), twips(-75, 0, 3030, 285), true);
+    Label7 = titleLabel(Frame2, "Label7", QStringLiteral("Audio"), twips(60, 30, 615, 255));
+
+    Label5 = label(Frame2, "Label5", QStringLiteral("Codec"), twips(120, 480, 855, 255));
+    Combo4 = comboBox(Frame2, "Combo4", SettingsLists::audioCodecs(), twips(1080, 480, 1695, 330));
+    Label6 = label(Frame2, "Label6", QStringLiteral("Bitrate"), twips(120, 840, 855, 255));
+    Combo5 = comboBox(Frame2, "Combo5", SettingsLists::audioBitrates(), twips(1080, 840, 1695, 330));
+    Label12 = label(Frame2, "Label12", QStringLiteral("Samples"), twips(120, 1200, 855, 255));
+    Combo6 = comboBox(Frame2, "Combo6", SettingsLists::sampleRates(), twips(1080, 1200, 1695, 330));
+
+    Label16 = label(Frame2, "Label16", QStringLiteral("Channels"), twips(120, 1665, 855, 255));
+    Option1 = place(new OptionButton(QStringLiteral("Mono"), Frame2), "Option1", twips(1080, 1680, 855, 210));
+    Option2 = place(new OptionButton(QStringLiteral("Stereo"), Frame2), "Option2", twips(2040, 1680, 855, 210));
+    OptionButton::makeGroup(Option1, Option2);
+    Option2->setChecked(true);
+}
+
+void frmMain::createStatisticsPanel(QWidget* client)
+{
+    Frame4 = panel(client, "Frame4", QStringLiteral("Statistics"), twips(6240, 3600, 3450, 4935));
+    Image13 = picture(Frame4, "Image13", Pictures::headerStrip(), twips(-600, 15, 4035, 285), true);
+    Label15 = titleLabel(Frame4, "Label15", QStringLiteral("Statistics"), twips(45, 30, 1455, 255));
+
+    Label17 = label(Frame4, "Label17", QStringLiteral("Path:"), twips(120, 480, 735, 255));
+    lblPath = label(Frame4, "lblPath", QStringLiteral("--.--"), twips(960, 480, 2295, 375));
+    lblPath->setWordWrap(true);
+    Label20 = label(Frame4, "Label20", QStringLiteral("Date:"), twips(120, 1200, 615, 255));
+    lblDate = label(Frame4, "lblDate", QStringLiteral("--.--"), twips(960, 1200, 1335, 255));
+    Label22 = label(Frame4, "Label22", QStringLiteral("Status:"), twips(120, 1560, 615, 255));
+    Label9 = label(Frame4, "Label9", QStringLiteral("--.--"), twips(960, 1440, 2055, 855));
+    Label9->setFont(namedFont("Verdana", 14.25, true));
+    Label9->setWordWrap(true);
+}
+
+void frmMain::createMenus()
+{
+    auto addMenu = [this](const char* name, const QString& caption) {
+        QMenu* menu = menuBar()->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+    auto addItem = [](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    mmuFile = addMenu("mmuFile", QStringLiteral("File"));
+    mmuExit = addItem(mmuFile, "mmuExit", QStringLiteral("&Exit"));
+    mmuEdit = addMenu("mmuEdit", QStringLiteral("Edit"));
+    mmuClearAllFiles = addItem(mmuEdit, "mmuClearAllFiles", QStringLiteral("Clear All Files"));
+    mmuTools = addMenu("mmuTools", QStringLiteral("Tools"));
+    mmuOpenLocation = addItem(mmuTools, "mmuOpenLocation", QStringLiteral("Open Location..."));
+    mmuSelectFolder = addItem(mmuTools, "mmuSelectFolder", QStringLiteral("Select Folder..."));
+    mmuHelp = addMenu("mmuHelp", QStringLiteral("Help"));
+    mmuAbout = addItem(mmuHelp, "mmuAbout", QStringLiteral("About..."));
+}
+
+void frmMain::connectHandlers()
+{
+    connect(lstFilename, &QueueList::pathsDropped, this, &frmMain::lstFilename_OLEDragDrop);
+    connect(lstFilename, &QListWidget::itemSelectionChanged, this, &frmMain::lstFilename_Click);
+
+    connect(imgAdd, &PictureButton::clicked, this, &frmMain::imgAdd_Click);
+    connect(imgRemove, &PictureButton::clicked, this, &frmMain::imgRemove_Click);
+    connect(imgConvert, &PictureButton::clicked, this, &frmMain::imgConvert_Click);
+    connect(imgStop, &PictureButton::clicked, this, &frmMain::imgStop_Click);
+    connect(imgUp, &PictureButton::clicked, this, &frmMain::imgUp_Click);
+    connect(imgDown, &PictureButton::clicked, this, &frmMain::imgDown_Click);
+    connect(imgExit, &PictureButton::clicked, this, &frmMain::imgExit_Click);
+    connect(imgOpenLocation, &PictureButton::clicked, this, &frmMain::imgOpenLocation_Click);
+    connect(imgBrowse, &PictureButton::clicked, this, &frmMain::imgBrowse_Click);
+    connect(imgConvertSmall, &PictureButton::clicked, this, &frmMain::imgConvertSmall_Click);
+
+    connect(mmuExit, &QAction::triggered, this, &frmMain::mmuExit_Click);
+    connect(mmuClearAllFiles, &QAction::triggered, this, &frmMain::mmuClearAllFiles_Click);
+    connect(mmuOpenLocation, &QAction::triggered, this, &frmMain::mmuOpenLocation_Click);
+    connect(mmuSelectFolder, &QAction::triggered, this, &frmMain::mmuSelectFolder_Click);
+    connect(mmuAbout, &QAction::triggered, this, &frmMain::mmuAbout_Click);
+
+    connect(Timer2, &QTimer::timeout, this, &frmMain::Timer2_Timer);
+}

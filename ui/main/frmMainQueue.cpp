@@ -1,0 +1,135 @@
+// The queue: two parallel lists, the visible names and the hidden directories.
+#include "frmMain.h"
+
+#include "QueueList.h"
+
+#include "platform/FileQueries.h"
+#include "platform/PathSeparator.h"
+
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QSignalBlocker>
+
+namespace {
+
+QString lineText(const QListWidget* list, int position)
+{
+    const QListWidgetItem* item = position >= 0 ? list->item(position) : nullptr;
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+int frmMain::selectedPosition() const
+{
+    const QList<QListWidgetItem*> selected = lstFilename->selectedItems();
+    return selected.isEmpty() ? -1 : lstFilename->row(selected.first());
+}
+
+void frmMain::AddQueueEntry(const QString& directory, const QString& fileName)
+{
+    const QSignalBlocker blockNames(lstFilename);
+    const QSignalBlocker blockPaths(lstPath);
+    lstFilename->addItem(fileName);
+    lstPath->addItem(directory);
+}
+
+QString frmMain::GetFilePath(const QString& FileName)
+{
+    // Only the separator ends the scan; the separator itself goes.
+    const QChar separator = QLatin1Char(platform::kPathSeparator);
+    for (qsizetype i = FileName.size(); i >= 1; --i) {
+        if (FileName.at(i - 1) == separator)
+            return FileName.left(i - 1);
+    }
+    return QString();
+}
+
+QString frmMain::GetLongFileName(const QString& path)
+{
+    return TrimAtNull(QFile::decodeName(QByteArray::fromStdString(platform::storedName(QFile::encodeName(path).toStdString()))));
+}
+
+QString frmMain::TrimAtNull(const QString& text)
+{
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return nul < 0 ? text : text.left(nul);
+}
+
+void frmMain::lstFilename_OLEDragDrop(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        AddQueueEntry(GetFilePath(path), GetLongFileName(path));
+}
+
+void frmMain::lstFilename_Click()
+{
+    const int position = selectedPosition();
+    {
+        const QSignalBlocker block(lstPath);
+        lstPath->setCurrentRow(position);
+    }
+    lblDate->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    lblPath->setText(lineText(lstPath, lstPath->currentRow()));
+}
+
+void frmMain::selectQueuePosition(int position)
+{
+    {
+        const QSignalBlocker block(lstFilename);
+        lstFilename->setCurrentRow(position);
+    }
+    lstFilename_Click();
+}
+
+void frmMain::imgRemove_Click()
+{
+    const int position = selectedPosition();
+    if (position < 0)
+        return;
+    // The statistics keep their texts: the selection handler does not run.
+    const QSignalBlocker blockNames(lstFilename);
+    const QSignalBlocker blockPaths(lstPath);
+    delete lstFilename->takeItem(position);
+    delete lstPath->takeItem(position);
+    lstFilename->setCurrentRow(-1);
+    lstFilename->clearSelection();
+    lstPath->setCurrentRow(-1);
+}
+
+void frmMain::imgUp_Click()
+{
+    lstFilename->setFocus();
+    const int position = selectedPosition();
+    if (position > 0)
+        selectQueuePosition(position - 1);
+}
+
+void frmMain::imgDown_Click()
+{
+    lstFilename->setFocus();
+    const int position = selectedPosition();
+    if (position != lstFilename->count() - 1)
+        selectQueuePosition(position + 1);
+}
+
+void frmMain::mmuClearAllFiles_Click()
+{
+    const QSignalBlocker blockNames(lstFilename);
+    const QSignalBlocker blockPaths(lstPath);
+    lstFilename->clear();
+    lstPath->clear();
+}
+
+std::string frmMain::selectedFileName() const
+{
+    return QFile::encodeName(lineText(lstFilename, selectedPosition())).toStdString();
+}
+
+std::string frmMain::selectedDirectory() const
+{
+    return QFile::encodeName(lineText(lstPath, lstPath->currentRow())).toStdString();
+}

@@ -1,0 +1,225 @@
+// The settings panel: loading and unloading the window, the thirteen stored
+// settings and the enabling of the custom settings controls.
+#include "frmMain.h"
+
+#include "OptionButton.h"
+
+#include "platform/FileQueries.h"
+#include "platform/PathSeparator.h"
+#include "platform/ProgramFolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+const QString kCustomFormat = QStringLiteral("Custom Format");
+
+// The per-user store: application "Reelshift", section "Options", text values.
+class SettingsStore {
+public:
+    SettingsStore()
+        : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Reelshift"),
+                     QStringLiteral("Reelshift"))
+    {
+        m_settings.beginGroup(QStringLiteral("Options"));
+    }
+
+    QString get(const QString& key, const QString& fallback) const
+    {
+        return m_settings.contains(key) ? m_settings.value(key).toString() : fallback;
+    }
+
+    void save(const QString& key, const QString& value) { m_settings.setValue(key, value); }
+
+private:
+    QSettings m_settings;
+};
+
+// Stored texts convert the way the store's values always have: numbers, and
+// "True"/"False" in any letter case (True counts as -1).
+std::optional<int> toInteger(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return -1;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return 0;
+    bool ok = false;
+    const int value = t.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<bool> toBoolean(const QString& text)
+{
+    const std::optional<int> value = toInteger(text);
+    return value ? std::optional<bool>(*value != 0) : std::nullopt;
+}
+
+void applyCheckState(QCheckBox* box, const QString& text)
+{
+    const std::optional<int> value = toInteger(text);
+    if (!value)
+        return;
+    switch (*value) {
+    case 0: box->setCheckState(Qt::Unchecked); break;
+    case 1: box->setCheckState(Qt::Checked); break;
+    case 2:
+        box->setTristate(true);
+        box->setCheckState(Qt::PartiallyChecked);
+        break;
+    default: break; // not a check state: the box keeps its own
+    }
+}
+
+void applyOption(OptionButton* button, const QString& text)
+{
+    if (const std::optional<bool> value = toBoolean(text))
+        button->setChecked(*value);
+}
+
+int checkValue(const QCheckBox* box)
+{
+    switch (box->checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+QString optionText(const OptionButton* button)
+{
+    return button->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+} // namespace
+
+void frmMain::Form_Load()
+{
+    AVC1 = std::make_unique<AVC>(m_pollTimer);
+    AVC1->OnConverting([this] { AVC1_Converting(); });
+    AVC1->OnComplete([this] { AVC1_Complete(); });
+    AVC1->OnErrorEvent([this](const std::string& message) { AVC1_ErrorEvent(QString::fromStdString(message)); });
+
+    AnimationStep = 0;
+
+    const QString separator(QLatin1Char(platform::kPathSeparator));
+    txtOutput->setText(QFile::decodeName(QByteArray::fromStdString(platform::programFolder())) + separator
+                       + QStringLiteral("Media") + separator);
+    const std::string mediaFolder = QFile::encodeName(txtOutput->text()).toStdString();
+    if (!platform::isDirectory(mediaFolder))
+        platform::makeDirectory(mediaFolder); // a folder that cannot be made is ignored
+
+    loadSettings();
+    if (Combo9->currentText().isEmpty())
+        Combo9->setEditText(QStringLiteral(".avi"));
+    UpdateCustomControls();
+}
+
+void frmMain::loadSettings()
+{
+    const SettingsStore store;
+    const QString op1 = store.get(QStringLiteral("Op1"), QStringLiteral("AVI (MPEG4-XviD-Best Quality)"));
+    // A text that is not an entry leaves no profile selected.
+    Combo1->setCurrentIndex(Combo1->findText(op1, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    Combo2->setEditText(store.get(QStringLiteral("Op2"), QStringLiteral("mpeg4")));
+    Combo3->setEditText(store.get(QStringLiteral("Op3"), QStringLiteral("360")));
+    Combo7->setEditText(store.get(QStringLiteral("Op7"), QStringLiteral("29.97")));
+    Combo8->setEditText(store.get(QStringLiteral("Op8"), QStringLiteral("320x240")));
+    Combo4->setEditText(store.get(QStringLiteral("Op4"), QStringLiteral("mp2")));
+    Combo5->setEditText(store.get(QStringLiteral("Op5"), QStringLiteral("128")));
+    Combo6->setEditText(store.get(QStringLiteral("Op6"), QStringLiteral("44100")));
+    applyCheckState(Check1, store.get(QStringLiteral("Op9"), QStringLiteral("False")));
+    applyCheckState(Check2, store.get(QStringLiteral("Op10"), QStringLiteral("False")));
+    // Applied in this order within one group: a stored "False"/"False" leaves
+    // neither selected.
+    applyOption(Option1, store.get(QStringLiteral("Op11"), QStringLiteral("False")));
+    applyOption(Option2, store.get(QStringLiteral("Op12"), QStringLiteral("True")));
+    Combo9->setEditText(store.get(QStringLiteral("Op13"), QStringLiteral(".avi")));
+}
+
+void frmMain::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    // Releasing the converter leaves a running tool running.
+    AVC1.reset();
+    saveSettings();
+    Timer1->stop();
+    Timer2->stop();
+    if (m_endProgram)
+        m_endProgram();
+}
+
+void frmMain::saveSettings()
+{
+    SettingsStore store;
+    store.save(QStringLiteral("Op1"), Combo1->currentText());
+    store.save(QStringLiteral("Op2"), Combo2->currentText());
+    store.save(QStringLiteral("Op3"), Combo3->currentText());
+    store.save(QStringLiteral("Op4"), Combo4->currentText());
+    store.save(QStringLiteral("Op5"), Combo5->currentText());
+    store.save(QStringLiteral("Op6"), Combo6->currentText());
+    store.save(QStringLiteral("Op7"), Combo7->currentText());
+    store.save(QStringLiteral("Op8"), Combo8->currentText());
+    store.save(QStringLiteral("Op9"), QString::number(checkValue(Check1)));
+    store.save(QStringLiteral("Op10"), QString::number(checkValue(Check2)));
+    store.save(QStringLiteral("Op11"), optionText(Option1));
+    store.save(QStringLiteral("Op12"), optionText(Option2));
+    store.save(QStringLiteral("Op13"), Combo9->currentText());
+}
+
+void frmMain::UpdateCustomControls()
+{
+    const bool custom = Combo1->currentText() == kCustomFormat;
+    const QList<QWidget*> controls{Combo9, Combo2, Combo3, Combo4, Combo5, Combo6,
+                                   Combo7, Combo8, Check1, Check2, Option1, Option2};
+    for (QWidget* control : controls)
+        control->setEnabled(custom);
+}
+
+void frmMain::Timer2_Timer()
+{
+    UpdateCustomControls();
+}
+
+AVC* frmMain::converter()
+{
+    return AVC1.get();
+}
+
+std::string frmMain::outputFolder() const
+{
+    return QFile::encodeName(txtOutput->text()).toStdString();
+}
+
+CustomValues frmMain::customValues() const
+{
+    CustomValues values;
+    values.extension = Combo9->currentText().toStdString();
+    values.videoSize = Combo8->currentText().toStdString();
+    values.frameRate = Combo7->currentText().toStdString();
+    values.videoBitrate = Combo3->currentText().toStdString();
+    values.videoCodec = Combo2->currentText().toStdString();
+    values.audioCodec = Combo4->currentText().toStdString();
+    values.audioBitrate = Combo5->currentText().toStdString();
+    values.audioSamples = Combo6->currentText().toStdString();
+    values.mono = Option1->isChecked();
+    values.stereo = Option2->isChecked();
+    values.matchQuality = checkValue(Check1);
+    values.removeInterlace = checkValue(Check2);
+    return values;
+}
+
+void frmMain::showExclamation(const std::string& text, const std::string& caption)
+{
+    showPrompt(QString::fromStdString(text), QString::fromStdString(caption), QMessageBox::Warning,
+               QMessageBox::Ok);
+}
