@@ -1,0 +1,128 @@
+#include "frmAbout.h"
+
+#include "SysInfo.h"
+#include "ui/main/Pictures.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// Window layouts are given in twips: 15 to the pixel.
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
+
+QRect twipRect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QWidget* solidLine(QWidget* parent, const QRect& rect, const QColor& colour)
+{
+    auto* line = new QWidget(parent);
+    line->setGeometry(rect);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    return line;
+}
+
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+    , m_prompt(messageBoxPrompt(this))
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About"));
+    setWindowIcon(Pictures::programIcon());
+    setFixedSize(px(5730), px(2370));
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twipRect(120, 120, 540, 540));
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1->setPixmap(Pictures::programIconPixmap(32));
+
+    lblTitle = new QLabel(QStringLiteral("Norvale Video Converter"), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setGeometry(twipRect(840, 180, 4605, 480));
+    QFont titleFont(QStringLiteral("Verdana"));
+    titleFont.setStyleHint(QFont::SansSerif);
+    titleFont.setPointSizeF(14.25);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    setTextColour(lblTitle, Qt::black);
+
+    lblVersion = new QLabel(QStringLiteral("Version 1.0"), this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setGeometry(twipRect(90, 780, 3885, 225));
+
+    lblDescription = new QLabel(
+        QStringLiteral("This software uses libraries from the FFmpeg project under the LGPLv2.1"), this);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblDescription->setGeometry(twipRect(90, 1125, 5565, 450));
+    lblDescription->setWordWrap(true);
+    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(lblDescription, Qt::black);
+
+    // The etched separator: a grey line over a white one a pixel lower.
+    Line1_0 = solidLine(this, QRect(px(105), px(1680), px(5654) - px(105) + 1, 2), Qt::white);
+    Line1_0->setObjectName(QStringLiteral("Line1_0"));
+    Line1_1 = solidLine(this, QRect(px(90), px(1680), px(5654) - px(90) + 1, 1), QColor(128, 128, 128));
+    Line1_1->setObjectName(QStringLiteral("Line1_1"));
+
+    Label1 = new QLabel(QStringLiteral("www.norvale.example"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twipRect(120, 2040, 1575, 255));
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(twipRect(3000, 1905, 1260, 345));
+    cmdOK->setDefault(true);
+
+    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    cmdSysInfo->setGeometry(twipRect(4380, 1920, 1245, 345));
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+    cmdOK->setFocus();
+
+    // Centred on the screen, not on the owner.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void frmAbout::setPrompt(Prompt prompt)
+{
+    m_prompt = std::move(prompt);
+}
+
+void frmAbout::cmdOK_Click()
+{
+    accept();
+}
+
+void frmAbout::cmdSysInfo_Click()
+{
+    StartSysInfo(m_prompt);
+}
