@@ -1,0 +1,196 @@
+#include "Conversion.h"
+
+#include "DialectParser.h"
+#include "FfmpegLocator.h"
+#include "FfmpegLog.h"
+#include "FfmpegProcess.h"
+#include "LineSplitter.h"
+#include "ProgressFeed.h"
+#include "ProgressReporter.h"
+#include "StatusOutput.h"
+#include "StopSignal.h"
+#include "TemporaryOutput.h"
+#include "ToolError.h"
+#include "Translation.h"
+
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void checkSource(const std::string& source)
+{
+    struct stat info {};
+    if (stat(source.c_str(), &info) != 0)
+        throw ToolError(ExitSourceMissing, "source file not found: " + source);
+    if (S_ISDIR(info.st_mode))
+        throw ToolError(ExitSourceMissing, "source is a folder, not a file: " + source);
+    if (access(source.c_str(), R_OK) != 0)
+        throw ToolError(ExitSourceMissing, "cannot read source " + source + ": " + std::strerror(errno));
+}
+
+void checkDestination(const std::string& destination, bool overwrite)
+{
+    struct stat info {};
+    if (stat(destination.c_str(), &info) != 0)
+        return;
+    if (S_ISDIR(info.st_mode))
+        throw ToolError(ExitBadArguments, "destination is a folder: " + destination);
+    if (!overwrite)
+        throw ToolError(ExitBadArguments, "destination exists and -y was not given: " + destination);
+}
+
+// Paths go to FFmpeg with the file protocol named, so no name can be taken for
+// another protocol ("pipe:", "http:", "-" for standard input...).
+std::string asFileUrl(const std::string& path)
+{
+    return "file:" + path;
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to)
+{
+    if (from.empty())
+        return text;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Reads what is there on fd; false at end of file or on error.
+bool drain(int fd, LineSplitter& lines)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            lines.feed(buffer, static_cast<std::size_t>(got));
+            if (static_cast<std::size_t>(got) < sizeof buffer)
+                return true;
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && errno == EAGAIN)
+            return true;
+        lines.finish();
+        return false;
+    }
+}
+
+struct RunOutcome {
+    bool stopped = false;
+    int exitCode = -1;
+};
+
+RunOutcome follow(FfmpegProcess& ffmpeg, FfmpegLog& log)
+{
+    ProgressFeed feed;
+    ProgressReporter reporter;
+    LineSplitter logLines([&](const std::string& line) { log.addLine(line); });
+    LineSplitter progressLines([&](const std::string& line) {
+        feed.addLine(line);
+        if (auto percent = reporter.update(feed.outputMicroseconds(), log.durationSeconds(),
+                                           ProgressReporter::Clock::now()))
+            status::progress(*percent);
+    });
+
+    while (ffmpeg.logFd() >= 0 || ffmpeg.progressFd() >= 0) {
+        if (stopSignal::requested())
+            break;
+        pollfd fds[3] = {{ffmpeg.logFd(), POLLIN, 0}, {ffmpeg.progressFd(), POLLIN, 0}, {stopSignal::wakeFd(), POLLIN, 0}};
+        if (poll(fds, 3, 1000) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        // A negative fd is skipped by poll and reports no events.
+        if (fds[0].revents && !drain(ffmpeg.logFd(), logLines))
+            ffmpeg.closeLog();
+        if (fds[1].revents && !drain(ffmpeg.progressFd(), progressLines))
+            ffmpeg.closeProgress();
+    }
+
+    RunOutcome outcome;
+    if (stopSignal::requested()) {
+        ffmpeg.kill();
+        ffmpeg.wait();
+        outcome.stopped = true;
+        return outcome;
+    }
+    outcome.exitCode = ffmpeg.wait();
+    outcome.stopped = stopSignal::requested();
+    return outcome;
+}
+
+bool isNonEmptyFile(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+}
+
+} // namespace
+
+std::vector<std::string> ffmpegArguments(const std::string& source, const std::vector<std::string>& outputOptions,
+                                         const std::string& output)
+{
+    std::vector<std::string> args = {
+        "-nostdin", "-hide_banner", "-nostats",
+        // Info level carries the source's duration for the progress figure;
+        // the level tags let the first error be picked out.
+        "-loglevel", "level+info",
+        "-progress", "pipe:3",
+        "-y", "-i", asFileUrl(source),
+    };
+    args.insert(args.end(), outputOptions.begin(), outputOptions.end());
+    args.push_back(asFileUrl(output));
+    return args;
+}
+
+ExitCode runConversion(const std::vector<std::string>& arguments)
+{
+    try {
+        const DialectOptions options = parseDialect(arguments);
+        const std::vector<std::string> outputOptions = translateOutputOptions(options);
+        checkSource(options.source);
+        checkDestination(options.destination, options.overwrite);
+
+        const std::string program = locateFfmpeg();
+        if (program.empty())
+            throw ToolError(ExitFfmpegMissing, "ffmpeg not found beside the tool or on PATH");
+
+        if (stopSignal::requested())
+            throw ToolError(ExitTerminated, "conversion stopped");
+        TemporaryOutput output(options.destination);
+        FfmpegLog log;
+        RunOutcome outcome;
+        {
+            FfmpegProcess ffmpeg(program, ffmpegArguments(options.source, outputOptions, output.path()));
+            outcome = follow(ffmpeg, log);
+        }
+        if (outcome.stopped) {
+            output.remove();
+            throw ToolError(ExitTerminated, "conversion stopped");
+        }
+        if (outcome.exitCode != 0) {
+            std::string reason = log.firstError();
+            if (reason.empty())
+                reason = outcome.exitCode < 0 ? "ffmpeg was killed"
+                                              : "ffmpeg exited with status " + std::to_string(outcome.exitCode);
+            // Name the files the user knows, not our URLs and temporary name.
+            reason = replaceAll(reason, asFileUrl(output.path()), options.destination);
+            reason = replaceAll(reason, output.path(), options.destination);
+            reason = replaceAll(reason, asFileUrl(options.source), options.source);
+            throw ToolError(ExitConversionFailed, "conversion failed: " + reason);
+        }
+        if (!isNonEmptyFile(output.path()))
+            throw ToolError(ExitConversionFailed, "conversion failed: ffmpeg wrote no data");
+        output.moveToDestination(options.overwrite);
+        return ExitSuccess;
+    } catch (const ToolError& error) {
+        status::error(error.what());
+        return error.code();
+    }
+}

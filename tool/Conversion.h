@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ExitCode.h"
+
+#include <string>
+#include <vector>
+
+// One run of the tool: reads the converter's arguments (without the program
+// name), converts through FFmpeg into a temporary file, puts it in place, and
+// reports on standard output. Returns the exit status.
+ExitCode runConversion(const std::vector<std::string>& arguments);
+
+// The FFmpeg argument list for a source, the translated options and the file
+// to write.
+std::vector<std::string> ffmpegArguments(const std::string& source, const std::vector<std::string>& outputOptions,
+                                         const std::string& output);
