@@ -1,8 +1,25 @@
+#include "ui/dialogs/frmSplash.h"
+#include "ui/main/Pictures.h"
+#include "ui/main/Prompt.h"
+#include "ui/main/frmMain.h"
+
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Norvale Video Converter"));
-    return 0;
+    QApplication::setApplicationDisplayName(kApplicationTitle);
+    QApplication::setWindowIcon(Pictures::programIcon());
+
+    // The splash window starts the program; half a second later it creates
+    // the main window (whose loading runs first) and closes.
+    std::unique_ptr<frmMain> mainWindow;
+    frmSplash splash([&mainWindow] {
+        mainWindow = std::make_unique<frmMain>();
+        mainWindow->show();
+    });
+    splash.show();
+    return app.exec();
 }
