@@ -10,6 +10,7 @@ QueueList::QueueList(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setDragDropMode(QAbstractItemView::DropOnly);
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
 }
 
 void QueueList::dragEnterEvent(QDragEnterEvent* event)

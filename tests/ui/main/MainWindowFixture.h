@@ -1,0 +1,141 @@
+#pragma once
+
+#include "ui/main/frmMain.h"
+
+#include "support/TestProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Readable failure messages for Qt texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// One message the window asked to show.
+struct PromptCall {
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// A main window in a temporary program folder (with the fake tool as its
+// conversion tool) and a temporary settings store. Messages are recorded and
+// answered with OK; ending the program is counted.
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest()
+    {
+        for (const char* v : {"FAKE_TOOL_RECORD", "FAKE_TOOL_BYTES", "FAKE_TOOL_SLEEP_MS", "FAKE_TOOL_EXIT",
+                              "FAKE_TOOL_CHILD_PID"})
+            ::unsetenv(v);
+        ::setenv("FAKE_TOOL_RECORD", recordFile().c_str(), 1);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+        folder.installFakeTool();
+    }
+
+    std::unique_ptr<frmMain> openWindow()
+    {
+        auto window = std::make_unique<frmMain>();
+        window->setPrompt([this](const QString& text, const QString& caption, QMessageBox::Icon icon,
+                                 QMessageBox::StandardButtons buttons) {
+            prompts.push_back({text, caption, icon, buttons});
+            return QMessageBox::Ok;
+        });
+        window->setEndProgram([this] { ++programEnds; });
+        return window;
+    }
+
+    // The store the window uses, for reading and preparing values.
+    std::unique_ptr<QSettings> store() const
+    {
+        auto settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                    QStringLiteral("Reelshift"), QStringLiteral("Reelshift"));
+        settings->beginGroup(QStringLiteral("Options"));
+        return settings;
+    }
+
+    QString inputFolder() const { return QString::fromStdString(folder.path() + "/in"); }
+    QString inputPath(const QString& name) const { return inputFolder() + QLatin1Char('/') + name; }
+
+    // Queues the names, all in the input folder.
+    void queue(frmMain& window, const QStringList& names) const
+    {
+        for (const QString& name : names)
+            window.AddQueueEntry(inputFolder(), name);
+    }
+
+    std::string recordFile() const { return folder.file("record.txt"); }
+
+    // True once the latest tool run was given this source file.
+    bool toolGot(const QString& name) const
+    {
+        const std::string text = readFile(recordFile());
+        const std::string line = "\n" + inputPath(name).toStdString() + "\n";
+        return text.find(line) != std::string::npos;
+    }
+
+    // Waits (generously) until the latest tool run was given this source.
+    bool waitForToolWith(const QString& name) const
+    {
+        return waitFor([&] { return toolGot(name); });
+    }
+
+    static bool waitFor(const std::function<bool()>& done, int timeoutMs = 30000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > timeoutMs)
+                return false;
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+        return true;
+    }
+
+    // Delivers Timer1's ticks by hand (its own timeouts are held back) until
+    // done() holds; the check follows every tick.
+    static bool tickUntil(frmMain& window, const std::function<bool()>& done)
+    {
+        window.Timer1->blockSignals(true);
+        return waitFor([&] {
+            if (done())
+                return true;
+            window.pollTimer().tick();
+            return done();
+        });
+    }
+
+    static bool convertingLook(const frmMain& window)
+    {
+        return !window.imgConvertDisabled->isHidden() && window.imgStopDisabled->isHidden();
+    }
+
+    static bool idleLook(const frmMain& window)
+    {
+        return window.imgConvertDisabled->isHidden() && !window.imgStopDisabled->isHidden();
+    }
+
+    TestProgramFolder folder;
+    QTemporaryDir settingsFolder;
+    std::vector<PromptCall> prompts;
+    int programEnds = 0;
+};
