@@ -79,5 +79,12 @@ void DirectoryList::rebuild()
     }
     expandAll();
     setCurrentItem(parent);
-    scrollToItem(parent, QAbstractItemView::PositionAtTop);
+    // The folders above stay in view as long as the current one fits below them.
+    scrollToTop();
+    scrollToItem(parent, QAbstractItemView::EnsureVisible);
+}
+
+void DirectoryList::drawBranches(QPainter*, const QRect&, const QModelIndex&) const
+{
+    // Every folder is always open: no expand or collapse marks.
 }

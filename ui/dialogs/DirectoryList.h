@@ -19,6 +19,9 @@ public:
 signals:
     void changed();
 
+protected:
+    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+
 private:
     void rebuild();
 

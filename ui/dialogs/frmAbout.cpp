@@ -51,6 +51,11 @@ frmAbout::frmAbout(QWidget* parent)
     setWindowTitle(QStringLiteral("About"));
     setWindowIcon(Pictures::programIcon());
     setFixedSize(px(5730), px(2370));
+    // The classic dialog font; the sizes below were laid out for it.
+    QFont formFont(QStringLiteral("MS Sans Serif"));
+    formFont.setStyleHint(QFont::SansSerif);
+    formFont.setPointSizeF(8.25);
+    setFont(formFont);
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -78,7 +83,6 @@ frmAbout::frmAbout(QWidget* parent)
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setGeometry(twipRect(90, 1125, 5565, 450));
     lblDescription->setWordWrap(true);
-    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColour(lblDescription, Qt::black);
 
     // The etched separator: a grey line over a white one a pixel lower.
@@ -87,7 +91,7 @@ frmAbout::frmAbout(QWidget* parent)
     Line1_1 = solidLine(this, QRect(px(90), px(1680), px(5654) - px(90) + 1, 1), QColor(128, 128, 128));
     Line1_1->setObjectName(QStringLiteral("Line1_1"));
 
-    Label1 = new QLabel(QStringLiteral("www.norvale.example"), this);
+    Label1 = new QLabel(QStringLiteral("norvale.example"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipRect(120, 2040, 1575, 255));
 
@@ -99,6 +103,10 @@ frmAbout::frmAbout(QWidget* parent)
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setGeometry(twipRect(4380, 1920, 1245, 345));
+
+    // Labels read from their top left corner, as laid out.
+    for (QLabel* label : {lblTitle, lblVersion, lblDescription, Label1})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);

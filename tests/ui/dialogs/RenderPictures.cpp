@@ -1,11 +1,15 @@
-// Writes every drawn picture as a PNG, plus the toolbar band put together as
-// the main window lays it out, for looking at them by eye:
+// Writes every drawn picture as a PNG, the toolbar band put together as the
+// main window lays it out, and the dialogs as drawn, for looking at them by eye:
 //   render_pictures <folder>
+#include "ui/dialogs/frmAbout.h"
+#include "ui/dialogs/frmAddFile.h"
+#include "ui/dialogs/frmSplash.h"
 #include "ui/main/Pictures.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -76,5 +80,13 @@ int main(int argc, char** argv)
     ok &= save(programIconPixmap(64), folder, QStringLiteral("icon-64"));
     ok &= save(splash(), folder, QStringLiteral("splash"));
     ok &= save(toolbarPreview(), folder, QStringLiteral("toolbar-preview"));
+
+    frmSplash splashWindow([] {});
+    splashWindow.Timer1->stop();
+    ok &= save(splashWindow.grab(), folder, QStringLiteral("window-splash"));
+    frmAbout about;
+    ok &= save(about.grab(), folder, QStringLiteral("window-about"));
+    frmAddFile addFile([](const QString&, const QString&) {});
+    ok &= save(addFile.grab(), folder, QStringLiteral("window-add-file"));
     return ok ? 0 : 1;
 }
