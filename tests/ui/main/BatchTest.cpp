@@ -53,6 +53,7 @@ TEST_F(BatchTest, BatchStartedWithTheThirdEntrySelectedConvertsAllThreeInOrder)
 TEST_F(BatchTest, BatchRunsOnTheWindowsOwnTimer)
 {
     auto w = openWindow();
+    w->Timer1->blockSignals(false);
     queue(*w, {"a.avi", "b.avi"});
     w->imgConvert_Click();
     EXPECT_TRUE(waitFor([&] { return idleLook(*w) && w->selectedPosition() == 1; }, 60000));
@@ -181,7 +182,6 @@ TEST_F(BatchTest, ConvertingEventsAnimateTheStatusInFourPhases)
     ::setenv("FAKE_TOOL_SLEEP_MS", "60000", 1);
     auto w = openWindow();
     queue(*w, {"a.avi"});
-    w->Timer1->blockSignals(true);
     w->imgConvert_Click();
     ASSERT_TRUE(w->Timer1->isActive());
 

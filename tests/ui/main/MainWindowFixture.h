@@ -38,7 +38,8 @@ struct PromptCall {
 
 // A main window in a temporary program folder (with the fake tool as its
 // conversion tool) and a temporary settings store. Messages are recorded and
-// answered with OK; ending the program is counted.
+// answered with OK; ending the program is counted. Timer1's own timeouts are
+// held back: tests tick it by hand, so a run ends exactly on a tick they give.
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest()
@@ -60,6 +61,7 @@ protected:
             return QMessageBox::Ok;
         });
         window->setEndProgram([this] { ++programEnds; });
+        window->Timer1->blockSignals(true);
         return window;
     }
 
@@ -111,11 +113,10 @@ protected:
         return true;
     }
 
-    // Delivers Timer1's ticks by hand (its own timeouts are held back) until
-    // done() holds; the check follows every tick.
+    // Delivers Timer1's ticks by hand until done() holds; the check follows
+    // every tick.
     static bool tickUntil(frmMain& window, const std::function<bool()>& done)
     {
-        window.Timer1->blockSignals(true);
         return waitFor([&] {
             if (done())
                 return true;
