@@ -144,6 +144,15 @@ TEST_F(GetKeyValueTest, EveryKeyItOpensIsClosedAgain)
     EXPECT_EQ(platform::closeRegistryKey(probe), platform::kRegistryOk);
 }
 
+TEST_F(GetKeyValueTest, TheShippedExampleReadsAsItSays)
+{
+    platform::setRegistryFile(REGISTRY_EXAMPLE);
+    QString value;
+    EXPECT_TRUE(GetKeyValue(platform::kRegistryLocalMachine, kSysInfoPathKey, kSysInfoPathValue, value));
+    EXPECT_EQ(value, QStringLiteral("/usr/bin/hardinfo"));
+    EXPECT_FALSE(GetKeyValue(platform::kRegistryLocalMachine, kSysInfoFolderKey, kSysInfoFolderValue, value));
+}
+
 using StartSysInfoTest = RegistryFixture;
 
 TEST_F(StartSysInfoTest, StartsTheToolOrSaysItIsUnavailable)
