@@ -1,0 +1,307 @@
+#include "ToolHarness.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+std::vector<std::string> mergedEnvironment(const std::vector<std::string>& extra)
+{
+    std::map<std::string, std::string> values;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        values[entry.substr(0, entry.find('='))] = entry;
+    }
+    for (const std::string& entry : extra)
+        values[entry.substr(0, entry.find('='))] = entry;
+    std::vector<std::string> merged;
+    for (const auto& value : values)
+        merged.push_back(value.second);
+    return merged;
+}
+
+StartedProcess spawnWithPipe(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnvironment,
+                             bool ownGroup)
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const std::vector<std::string> environment = mergedEnvironment(extraEnvironment);
+    std::vector<char*> env;
+    for (const std::string& e : environment)
+        env.push_back(const_cast<char*>(e.c_str()));
+    env.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (ownGroup) {
+        posix_spawnattr_setpgroup(&attributes, 0);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    }
+    pid_t pid = -1;
+    const int result = posix_spawn(&pid, argv[0].c_str(), &actions, &attributes, args.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    close(fds[1]);
+    if (result != 0) {
+        close(fds[0]);
+        throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(result));
+    }
+    return {pid, fds[0]};
+}
+
+std::string findOnPath(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::stringstream entries(path ? path : "/usr/bin:/bin");
+    std::string entry;
+    while (std::getline(entries, entry, ':')) {
+        const std::string candidate = entry + "/" + name;
+        if (!entry.empty() && access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    throw std::runtime_error(name + " not found on PATH");
+}
+
+void runOrThrow(const std::vector<std::string>& argv)
+{
+    const ProcessResult result = runProgram(argv);
+    if (result.exitCode != 0)
+        throw std::runtime_error("failed: " + argv[0] + ": " + result.output);
+}
+
+double toDouble(const std::string& text)
+{
+    return std::strtod(text.c_str(), nullptr);
+}
+
+} // namespace
+
+StartedProcess startProgram(const std::vector<std::string>& argv)
+{
+    return spawnWithPipe(argv, {}, true);
+}
+
+ProcessResult finishProgram(StartedProcess& process)
+{
+    ProcessResult result;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(process.outputFd, buffer, sizeof buffer);
+        if (got > 0)
+            result.output.append(buffer, static_cast<std::size_t>(got));
+        else if (got < 0 && errno == EINTR)
+            continue;
+        else
+            break;
+    }
+    close(process.outputFd);
+    process.outputFd = -1;
+    int status = 0;
+    while (waitpid(process.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    process.pid = -1;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+ProcessResult runProgram(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnvironment)
+{
+    StartedProcess process = spawnWithPipe(argv, extraEnvironment, false);
+    return finishProgram(process);
+}
+
+int runWithBrokenOutput(const std::vector<std::string>& argv)
+{
+    StartedProcess process = spawnWithPipe(argv, {}, false);
+    close(process.outputFd);
+    int status = 0;
+    while (waitpid(process.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string toolPath()
+{
+    return TOOL_PATH;
+}
+
+std::string ffmpegPath()
+{
+    static const std::string path = findOnPath("ffmpeg");
+    return path;
+}
+
+std::string ffprobePath()
+{
+    static const std::string path = findOnPath("ffprobe");
+    return path;
+}
+
+TempFolder::TempFolder()
+{
+    std::string pattern = std::filesystem::temp_directory_path().string() + "/tooltest-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed");
+    m_path = pattern;
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+std::vector<std::string> TempFolder::entries() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_path))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string clipPath(Clip clip)
+{
+    const std::string folder = CLIP_DIR;
+    std::filesystem::create_directories(folder);
+    std::string name;
+    std::vector<std::string> args = {ffmpegPath(), "-nostdin", "-v", "error", "-y"};
+    switch (clip) {
+    case Clip::VideoAndAudio:
+        name = "video-audio.avi";
+        args.insert(args.end(), {"-f", "lavfi", "-i", "testsrc=size=400x300:rate=25:duration=1.5",
+                                 "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=1.5",
+                                 "-c:v", "mpeg4", "-q:v", "3", "-c:a", "pcm_s16le", "-ac", "1", "-f", "avi"});
+        break;
+    case Clip::Interlaced:
+        name = "interlaced.mpg";
+        args.insert(args.end(), {"-f", "lavfi", "-i", "testsrc=size=352x288:rate=25:duration=1.5",
+                                 "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=1.5",
+                                 "-vf", "setfield=tff", "-c:v", "mpeg2video", "-flags", "+ilme+ildct", "-top", "1",
+                                 "-q:v", "3", "-c:a", "mp2", "-ac", "2", "-f", "mpeg"});
+        break;
+    case Clip::AudioOnly:
+        name = "audio.wav";
+        args.insert(args.end(), {"-f", "lavfi", "-i", "sine=frequency=330:sample_rate=22050:duration=2",
+                                 "-ac", "2", "-c:a", "pcm_s16le", "-f", "wav"});
+        break;
+    }
+    const std::string path = folder + "/" + name;
+    if (access(path.c_str(), R_OK) == 0)
+        return path;
+    // Several test processes may get here at once: each writes its own file
+    // and renames it into place.
+    const std::string partial = path + ".tmp" + std::to_string(getpid());
+    args.push_back(partial);
+    runOrThrow(args);
+    std::rename(partial.c_str(), path.c_str());
+    return path;
+}
+
+double clipDuration(Clip clip)
+{
+    return clip == Clip::AudioOnly ? 2.0 : 1.5;
+}
+
+Probe probe(const std::string& path)
+{
+    const ProcessResult result = runProgram({ffprobePath(), "-v", "error", "-show_entries",
+                                             "format=format_name,duration:format_tags=major_brand:"
+                                             "stream=codec_type,codec_name,width,height,r_frame_rate,"
+                                             "sample_aspect_ratio,sample_rate,channels",
+                                             "-of", "default=noprint_wrappers=0", path});
+    Probe probed;
+    if (result.exitCode != 0)
+        return probed;
+    probed.ok = true;
+    ProbedStream stream;
+    std::string type;
+    for (const std::string& line : linesOf(result.output)) {
+        const std::size_t eq = line.find('=');
+        if (line == "[/STREAM]") {
+            if (type == "video")
+                probed.video.push_back(stream);
+            else if (type == "audio")
+                probed.audio.push_back(stream);
+            else
+                ++probed.otherStreams;
+            stream = ProbedStream();
+            type.clear();
+            continue;
+        }
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, eq);
+        const std::string value = line.substr(eq + 1);
+        if (key == "codec_type") type = value;
+        else if (key == "codec_name") stream.codec = value;
+        else if (key == "width") stream.width = std::atoi(value.c_str());
+        else if (key == "height") stream.height = std::atoi(value.c_str());
+        else if (key == "r_frame_rate") stream.frameRate = value;
+        else if (key == "sample_aspect_ratio") stream.sampleAspect = value;
+        else if (key == "sample_rate") stream.sampleRate = std::atoi(value.c_str());
+        else if (key == "channels") stream.channels = std::atoi(value.c_str());
+        else if (key == "format_name") probed.formatName = value;
+        else if (key == "duration" && type.empty()) probed.duration = toDouble(value);
+        else if (key == "TAG:major_brand") probed.majorBrand = value;
+    }
+    return probed;
+}
+
+std::string decodeErrors(const std::string& path)
+{
+    const ProcessResult result = runProgram({ffmpegPath(), "-nostdin", "-v", "error", "-i", path, "-f", "null", "-"});
+    if (result.exitCode != 0 && result.output.empty())
+        return "ffmpeg exited with " + std::to_string(result.exitCode);
+    return result.output;
+}
+
+std::string readWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void writeWholeFile(const std::string& path, const std::string& content)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}

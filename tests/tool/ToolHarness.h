@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// Helpers for running the real tool and the real FFmpeg from tests.
+
+struct ProcessResult {
+    int exitCode = -1;  // -1 when a signal ended the process
+    std::string output; // standard output and standard error together
+};
+
+// Runs a program (absolute path, no shell) with standard output and error on
+// one pipe, as the converter does. extraEnvironment entries ("NAME=value")
+// replace those of the test's environment.
+ProcessResult runProgram(const std::vector<std::string>& argv,
+                         const std::vector<std::string>& extraEnvironment = {});
+
+// A started process in its own process group, output on a pipe.
+struct StartedProcess {
+    pid_t pid = -1;
+    int outputFd = -1;
+};
+StartedProcess startProgram(const std::vector<std::string>& argv);
+// Reads the rest of the output and reaps the process.
+ProcessResult finishProgram(StartedProcess& process);
+
+// Runs a program whose output pipe has no reader from the start, like a tool
+// left running after the converter exited. Returns the exit code.
+int runWithBrokenOutput(const std::vector<std::string>& argv);
+
+// The built tool.
+std::string toolPath();
+
+// The installed ffmpeg and ffprobe (absolute paths, found on PATH).
+std::string ffmpegPath();
+std::string ffprobePath();
+
+// A fresh folder, removed with its content when the object goes.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return m_path; }
+    std::string file(const std::string& name) const { return m_path + "/" + name; }
+    // Names of the entries, hidden ones included, sorted.
+    std::vector<std::string> entries() const;
+
+private:
+    std::string m_path;
+};
+
+// Test clips, made once with FFmpeg's generators and kept in the build tree.
+enum class Clip {
+    VideoAndAudio, // 400x300, 25 fps, MPEG-4 + PCM 44100 Hz mono, 1.5 s, .avi
+    Interlaced,    // 352x288, 25 fps interlaced MPEG-2 + MP2 48000 Hz stereo, 1.5 s, .mpg
+    AudioOnly      // PCM 22050 Hz stereo, 2 s, .wav
+};
+std::string clipPath(Clip clip);
+double clipDuration(Clip clip);
+
+struct ProbedStream {
+    std::string codec;
+    int width = 0;
+    int height = 0;
+    std::string frameRate;   // r_frame_rate
+    std::string sampleAspect;
+    int sampleRate = 0;
+    int channels = 0;
+};
+
+struct Probe {
+    bool ok = false;
+    std::string formatName;
+    std::string majorBrand;
+    double duration = 0.0;
+    std::vector<ProbedStream> video;
+    std::vector<ProbedStream> audio;
+    int otherStreams = 0;
+};
+Probe probe(const std::string& path);
+
+// Decodes every stream in full; empty when FFmpeg reported nothing.
+std::string decodeErrors(const std::string& path);
+
+std::string readWholeFile(const std::string& path);
+void writeWholeFile(const std::string& path, const std::string& content);
+
+// Lines of a text, without their ends.
+std::vector<std::string> linesOf(const std::string& text);
