@@ -2,10 +2,12 @@
 // changes to the queue while a batch runs, errors and the status animation.
 #include "MainWindowFixture.h"
 
+#include "ui/main/OptionButton.h"
 #include "ui/main/QueueList.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include <cstdio>
@@ -19,6 +21,13 @@ QColor statusColour(const frmMain& window)
 
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
+
+// The value that follows an option in the arguments; empty when absent.
+QString optionValue(const QStringList& args, const QString& option)
+{
+    const qsizetype at = args.indexOf(option);
+    return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
+}
 
 } // namespace
 
@@ -256,4 +265,56 @@ TEST_F(BatchTest, ProfileTheTableDoesNotHoldReturnsToTheIdleLook)
     EXPECT_EQ(prompts[0].icon, QMessageBox::Warning);
     EXPECT_TRUE(idleLook(*w));
     EXPECT_FALSE(w->Timer1->isActive());
+}
+
+TEST_F(BatchTest, EachEntryIsConvertedWithTheSettingsCurrentWhenItStarts)
+{
+    auto w = openWindow();
+    queue(*w, {"a.avi", "b.avi"});
+    w->Combo1->setCurrentText("Custom Format");
+    w->Combo2->setEditText("h264");
+    w->Combo3->setEditText("777");
+    w->Combo7->setEditText("25");
+    w->Combo8->setEditText("640x480");
+    w->Combo9->setEditText(".mp4");
+    w->Combo4->setEditText("mp3");
+    w->Combo5->setEditText("192");
+    w->Combo6->setEditText("48000");
+    w->Option1->setChecked(true);
+
+    w->imgConvert_Click();
+    ASSERT_TRUE(waitForToolWith("a.avi"));
+    QStringList args = toolArguments();
+    EXPECT_EQ(optionValue(args, "-i"), inputPath("a.avi"));
+    EXPECT_EQ(optionValue(args, "-vcodec"), "h264");
+    EXPECT_EQ(optionValue(args, "-b"), "777");
+    EXPECT_EQ(optionValue(args, "-r"), "25");
+    EXPECT_EQ(optionValue(args, "-s"), "640x480");
+    EXPECT_EQ(optionValue(args, "-acodec"), "mp3");
+    EXPECT_EQ(optionValue(args, "-ab"), "192");
+    EXPECT_EQ(optionValue(args, "-ar"), "48000");
+    EXPECT_EQ(optionValue(args, "-ac"), "1");
+    EXPECT_EQ(args.last(), w->txtOutput->text() + "/a.avi.mp4");
+
+    // Changed while entry 0 runs: entry 1 takes the new values.
+    w->Combo3->setEditText("888");
+    w->Combo9->setEditText(".mkv");
+    ASSERT_TRUE(tickUntil(*w, [&] { return w->selectedPosition() == 1; }));
+    ASSERT_TRUE(waitForToolWith("b.avi"));
+    args = toolArguments();
+    EXPECT_EQ(optionValue(args, "-b"), "888");
+    EXPECT_EQ(args.last(), w->txtOutput->text() + "/b.avi.mkv");
+    ASSERT_TRUE(tickUntil(*w, [&] { return !w->Timer1->isActive(); }));
+}
+
+TEST_F(BatchTest, ToolbarConvertOnAnEmptyQueueEndsAtTheConvertersAnswer)
+{
+    auto w = openWindow();
+    w->imgConvert_Click();
+    EXPECT_TRUE(convertingLook(*w));
+    EXPECT_EQ(w->selectedPosition(), -1);
+    ASSERT_TRUE(tickUntil(*w, [&] { return !w->Timer1->isActive(); }));
+    EXPECT_TRUE(idleLook(*w));
+    EXPECT_EQ(w->Label9->text(), "Done");
+    EXPECT_TRUE(prompts.empty());
 }

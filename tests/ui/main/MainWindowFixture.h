@@ -94,6 +94,15 @@ protected:
         return text.find(line) != std::string::npos;
     }
 
+    // The arguments of the latest tool run, one per line as the tool got them.
+    QStringList toolArguments() const
+    {
+        QStringList args = QString::fromStdString(readFile(recordFile())).split(QLatin1Char('\n'));
+        if (!args.isEmpty() && args.last().isEmpty())
+            args.removeLast();
+        return args;
+    }
+
     // Waits (generously) until the latest tool run was given this source.
     bool waitForToolWith(const QString& name) const
     {
