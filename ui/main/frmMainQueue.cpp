@@ -50,7 +50,8 @@ QString frmMain::GetFilePath(const QString& FileName)
 
 QString frmMain::GetLongFileName(const QString& path)
 {
-    return TrimAtNull(QFile::decodeName(QByteArray::fromStdString(platform::storedName(QFile::encodeName(path).toStdString()))));
+    const std::string stored = platform::storedName(QFile::encodeName(path).toStdString());
+    return TrimAtNull(QFile::decodeName(QByteArray::fromStdString(stored)));
 }
 
 QString frmMain::TrimAtNull(const QString& text)
