@@ -187,6 +187,8 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
         }
         if (!isNonEmptyFile(output.path()))
             throw ToolError(ExitConversionFailed, "conversion failed: ffmpeg wrote no data");
+        if (stopSignal::requested())
+            throw ToolError(ExitTerminated, "conversion stopped");
         output.moveToDestination(options.overwrite);
         return ExitSuccess;
     } catch (const ToolError& error) {

@@ -2,17 +2,59 @@
 
 #include "ToolError.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 
 namespace units {
 
 namespace {
 
-const std::regex plainNumber(R"([0-9]*\.?[0-9]+)");
-const std::regex suffixedNumber(R"([0-9]*\.?[0-9]+[kKMG])");
+bool isDigit(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// Digits with at most one decimal point and a digit after it: "360", "29.97", ".5".
+bool isPlainNumber(const std::string& text)
+{
+    bool point = false;
+    bool digitAfterPoint = false;
+    bool digit = false;
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (isDigit(c)) {
+            digit = true;
+            digitAfterPoint = point;
+        } else {
+            return false;
+        }
+    }
+    return digit && (!point || digitAfterPoint);
+}
+
+// A plain number with one of FFmpeg's unit suffixes.
+bool isSuffixedNumber(const std::string& text)
+{
+    if (text.size() < 2)
+        return false;
+    const char suffix = text.back();
+    return (suffix == 'k' || suffix == 'K' || suffix == 'M' || suffix == 'G')
+        && isPlainNumber(text.substr(0, text.size() - 1));
+}
+
+bool isWholeNumber(const std::string& text, std::size_t maxDigits)
+{
+    if (text.empty() || text.size() > maxDigits)
+        return false;
+    for (char c : text) {
+        if (!isDigit(c))
+            return false;
+    }
+    return true;
+}
 
 [[noreturn]] void invalid(const std::string& option, const std::string& value)
 {
@@ -23,9 +65,9 @@ const std::regex suffixedNumber(R"([0-9]*\.?[0-9]+[kKMG])");
 
 std::string bitrate(const std::string& value, const std::string& option)
 {
-    if (std::regex_match(value, suffixedNumber))
+    if (isSuffixedNumber(value))
         return value;
-    if (!std::regex_match(value, plainNumber))
+    if (!isPlainNumber(value))
         invalid(option, value);
     if (std::strtod(value.c_str(), nullptr) < 20000.0)
         return value + "k";
@@ -34,9 +76,9 @@ std::string bitrate(const std::string& value, const std::string& option)
 
 std::string bufferSize(const std::string& value)
 {
-    if (std::regex_match(value, suffixedNumber))
+    if (isSuffixedNumber(value))
         return value;
-    if (!std::regex_match(value, plainNumber))
+    if (!isPlainNumber(value))
         invalid("-bufsize", value);
     const double bits = std::strtod(value.c_str(), nullptr) * 8.0 * 1024.0;
     char text[32];
@@ -46,10 +88,16 @@ std::string bufferSize(const std::string& value)
 
 std::string frameRate(const std::string& value)
 {
-    static const std::regex fraction(R"([0-9]+/[1-9][0-9]*)");
-    if (std::regex_match(value, fraction))
-        return value;
-    if (!std::regex_match(value, plainNumber) || std::strtod(value.c_str(), nullptr) <= 0.0)
+    const std::size_t slash = value.find('/');
+    if (slash != std::string::npos) {
+        const std::string numerator = value.substr(0, slash);
+        const std::string denominator = value.substr(slash + 1);
+        if (isWholeNumber(numerator, 9) && isWholeNumber(denominator, 9) && std::atol(numerator.c_str()) > 0
+            && std::atol(denominator.c_str()) > 0)
+            return value;
+        invalid("-r", value);
+    }
+    if (!isPlainNumber(value) || std::strtod(value.c_str(), nullptr) <= 0.0)
         invalid("-r", value);
     const double rate = std::strtod(value.c_str(), nullptr);
     // Old tools wrote the NTSC rates rounded; the exact ones avoid drift and odd time bases.
@@ -64,11 +112,10 @@ std::string frameRate(const std::string& value)
 
 FrameSize frameSize(const std::string& value)
 {
-    static const std::regex pattern(R"(([0-9]{1,5})x([0-9]{1,5}))");
-    std::smatch match;
-    if (!std::regex_match(value, match, pattern))
+    const std::size_t x = value.find('x');
+    if (x == std::string::npos || !isWholeNumber(value.substr(0, x), 5) || !isWholeNumber(value.substr(x + 1), 5))
         invalid("-s", value);
-    FrameSize size{std::atoi(match[1].str().c_str()), std::atoi(match[2].str().c_str())};
+    FrameSize size{std::atoi(value.substr(0, x).c_str()), std::atoi(value.substr(x + 1).c_str())};
     if (size.width <= 0 || size.height <= 0)
         invalid("-s", value);
     return size;
@@ -76,7 +123,7 @@ FrameSize frameSize(const std::string& value)
 
 int quantiser(const std::string& value)
 {
-    if (!std::regex_match(value, plainNumber))
+    if (!isPlainNumber(value))
         invalid("-qscale", value);
     return static_cast<int>(std::lround(std::strtod(value.c_str(), nullptr)));
 }

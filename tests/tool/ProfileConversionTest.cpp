@@ -27,6 +27,12 @@ struct Expected {
     int channels;
 };
 
+// Names the case in test listings.
+void PrintTo(const Expected& e, std::ostream* os)
+{
+    *os << e.profile;
+}
+
 const Clip AV = Clip::VideoAndAudio;
 const Clip IL = Clip::Interlaced;
 const Clip SND = Clip::AudioOnly;

@@ -34,6 +34,11 @@ struct Failure {
     const char* reason;                // start of the text after "error: "
 };
 
+void PrintTo(const Failure& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
 class ToolFailure : public ::testing::TestWithParam<Failure> {};
 
 // Each failure: one error line, a non-zero exit, the existing destination as

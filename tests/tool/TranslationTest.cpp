@@ -32,6 +32,11 @@ struct Case {
     const char* expected;
 };
 
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.options << " " << c.extension;
+}
+
 const Case cases[] = {
     // Bitrates: plain numbers below 20000 are kbit/s; -bufsize is kByte.
     {"-y -b 360 -vcodec mpeg4", ".avi", "-c:v mpeg4 -b:v 360k -c:a libmp3lame -sn -dn -f avi"},
@@ -69,6 +74,7 @@ const Case cases[] = {
     {"-y -r 23.976 -vcodec mpeg4", ".avi", "-c:v mpeg4 -r 24000/1001 -c:a libmp3lame -sn -dn -f avi"},
     {"-y -r 59.94 -vcodec mpeg4", ".avi", "-c:v mpeg4 -r 60000/1001 -c:a libmp3lame -sn -dn -f avi"},
     {"-y -r 25 -vcodec mpeg4", ".avi", "-c:v mpeg4 -r 25 -c:a libmp3lame -sn -dn -f avi"},
+    {"-y -r 30000/1001 -vcodec mpeg4", ".avi", "-c:v mpeg4 -r 30000/1001 -c:a libmp3lame -sn -dn -f avi"},
 
     // Codec names.
     {"-y -vcodec xvid", ".avi", "-c:v libxvid -c:a libmp3lame -sn -dn -f avi"},
@@ -142,6 +148,11 @@ struct Refusal {
     const char* reason;
 };
 
+void PrintTo(const Refusal& r, std::ostream* os)
+{
+    *os << r.options << " " << r.extension;
+}
+
 const Refusal refusals[] = {
     {"-y -vcodec vc9", ".avi", "no encoder for video codec vc9"},
     {"-y -vcodec msmpeg4v1", ".avi", "no encoder for video codec msmpeg4v1"},
@@ -157,6 +168,8 @@ const Refusal refusals[] = {
     {"-y -s big", ".avi", "invalid value for -s: 'big'"},
     {"-y -s 0x240", ".avi", "invalid value for -s: '0x240'"},
     {"-y -r 0", ".avi", "invalid value for -r: '0'"},
+    {"-y -r 25/0", ".avi", "invalid value for -r: '25/0'"},
+    {"-y -b 3.", ".avi", "invalid value for -b: '3.'"},
     {"-y -vcodec mpeg4 -qscale high", ".avi", "invalid value for -qscale: 'high'"},
     {"-y -bufsize lots", ".avi", "invalid value for -bufsize: 'lots'"},
     {"-y", ".cda", "no container format can write .cda files"},
