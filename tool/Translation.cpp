@@ -25,6 +25,14 @@ bool isH263Size(const std::string& size)
     return std::find(std::begin(sizes), std::end(sizes), size) != std::end(sizes);
 }
 
+// The container as the user named it.
+std::string containerLabel(const DialectOptions& o)
+{
+    if (!o.format.empty())
+        return "the " + o.format + " format";
+    return "a " + extensionOf(o.destination) + " file";
+}
+
 const Container* chooseContainer(const DialectOptions& o)
 {
     if (!o.format.empty())
@@ -61,8 +69,7 @@ std::string chooseVideoEncoder(const DialectOptions& o, const Container* contain
         return encoder;
     if (container->fixedCodecs)
         return container->videoDefault;
-    throw ToolError(ExitBadArguments, "the " + container->muxer + " container cannot hold "
-                                          + o.videoCodec + " video readably");
+    throw ToolError(ExitBadArguments, o.videoCodec + " video cannot go into " + containerLabel(o));
 }
 
 std::string chooseAudioEncoder(const DialectOptions& o, const Container* container)
@@ -85,8 +92,7 @@ std::string chooseAudioEncoder(const DialectOptions& o, const Container* contain
         return encoder;
     if (container->fixedCodecs)
         return container->audioDefault;
-    throw ToolError(ExitBadArguments, "the " + container->muxer + " container cannot hold "
-                                          + o.audioCodec + " audio readably");
+    throw ToolError(ExitBadArguments, o.audioCodec + " audio cannot go into " + containerLabel(o));
 }
 
 void add(std::vector<std::string>& args, const char* option, const std::string& value)

@@ -79,7 +79,7 @@ const Failure failures[] = {
     {"CodecWithoutEncoder", {"-y", "-vcodec", "vc9"}, "out.avi", "", 2, "no encoder for video codec vc9"},
     {"CodecFFmpegDoesNotKnow", {"-y", "-vcodec", "nosuchcodec"}, "out.avi", "", 1,
      "conversion failed: Unknown encoder 'nosuchcodec'"},
-    {"CodecTheContainerCannotHold", {"-y", "-vcodec", "rv20"}, "out.avi", "", 2, "the avi container cannot hold rv20"},
+    {"CodecTheContainerCannotHold", {"-y", "-vcodec", "rv20"}, "out.avi", "", 2, "rv20 video cannot go into a .avi file"},
     {"ExtensionWithoutMuxer", {"-y", "-acodec", "mp3"}, "out.mid", "", 2, "no container format can write .mid"},
     {"ExistingDestinationWithoutOverwrite", {"-vcodec", "mpeg4"}, "out.avi", "", 2, "destination exists"},
     {"FrameSizeTheEncoderRefuses", {"-y", "-s", "100x100", "-vcodec", "h261"}, "out.avi", "", 1,
