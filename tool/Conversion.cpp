@@ -175,7 +175,7 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
             throw ToolError(ExitTerminated, "conversion stopped");
         }
         if (outcome.exitCode != 0) {
-            std::string reason = log.firstError();
+            std::string reason = log.failureReason();
             if (reason.empty())
                 reason = outcome.exitCode < 0 ? "ffmpeg was killed"
                                               : "ffmpeg exited with status " + std::to_string(outcome.exitCode);

@@ -31,11 +31,14 @@ void FfmpegLog::addLine(const std::string& line)
             m_duration = hours * 3600.0 + minutes * 60.0 + seconds;
         return;
     }
-    if (!m_firstError.empty())
+    std::string* slot = nullptr;
+    if (messageAt(line, "fatal", message) || messageAt(line, "panic", message))
+        slot = &m_firstFatal;
+    else if (messageAt(line, "error", message))
+        slot = &m_firstError;
+    if (!slot || !slot->empty())
         return;
-    if (messageAt(line, "error", message) || messageAt(line, "fatal", message) || messageAt(line, "panic", message)) {
-        while (!message.empty() && (message.back() == ' ' || message.back() == '\t'))
-            message.pop_back();
-        m_firstError = message.substr(0, 300);
-    }
+    while (!message.empty() && (message.back() == ' ' || message.back() == '\t'))
+        message.pop_back();
+    *slot = message.substr(0, 300);
 }

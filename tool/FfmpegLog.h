@@ -10,10 +10,12 @@ public:
 
     // Seconds of the first input; negative while unknown.
     double durationSeconds() const { return m_duration; }
-    // The first error or fatal message, without FFmpeg's prefixes; empty if none.
-    const std::string& firstError() const { return m_firstError; }
+    // Why FFmpeg failed, without its prefixes: the first fatal message, else
+    // the first error (later ones mostly restate it); empty if none.
+    const std::string& failureReason() const { return m_firstFatal.empty() ? m_firstError : m_firstFatal; }
 
 private:
     double m_duration = -1.0;
     std::string m_firstError;
+    std::string m_firstFatal;
 };

@@ -1,0 +1,66 @@
+// What the tool takes from FFmpeg's log and progress, and how often it speaks.
+#include "FfmpegLog.h"
+#include "LineSplitter.h"
+#include "ProgressFeed.h"
+#include "ProgressReporter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Clock = ProgressReporter::Clock;
+using std::chrono::milliseconds;
+
+TEST(ProgressReporter, SpeaksOnChangeAtMostOnceASecond)
+{
+    ProgressReporter reporter;
+    const Clock::time_point t0{};
+    EXPECT_EQ(reporter.update(0, 10.0, t0), 0);
+    EXPECT_EQ(reporter.update(2'000'000, 10.0, t0 + milliseconds(500)), std::nullopt); // too soon
+    EXPECT_EQ(reporter.update(2'000'000, 10.0, t0 + milliseconds(1000)), 20);
+    EXPECT_EQ(reporter.update(2'000'000, 10.0, t0 + milliseconds(3000)), std::nullopt); // no change
+    EXPECT_EQ(reporter.update(2'099'999, 10.0, t0 + milliseconds(4000)), std::nullopt); // still 20 %
+    EXPECT_EQ(reporter.update(12'000'000, 10.0, t0 + milliseconds(5000)), 100);          // clamped
+}
+
+TEST(ProgressReporter, SilentWithoutADuration)
+{
+    ProgressReporter reporter;
+    EXPECT_EQ(reporter.update(1'000'000, -1.0, Clock::time_point{}), std::nullopt);
+}
+
+TEST(FfmpegLog, ReadsTheFirstInputsDuration)
+{
+    FfmpegLog log;
+    log.addLine("[info] Input #0, avi, from 'file:/in/clip.avi':");
+    log.addLine("[info]   Duration: 01:02:03.50, start: 0.000000, bitrate: 597 kb/s");
+    log.addLine("[info]   Duration: 00:00:01.00, start: 0.000000, bitrate: 1 kb/s");
+    EXPECT_DOUBLE_EQ(log.durationSeconds(), 3723.5);
+
+    FfmpegLog unknown;
+    unknown.addLine("[info]   Duration: N/A, bitrate: N/A");
+    EXPECT_LT(unknown.durationSeconds(), 0.0);
+}
+
+TEST(FfmpegLog, ReasonIsTheFirstFatalElseTheFirstError)
+{
+    FfmpegLog log;
+    log.addLine("[info] Stream mapping:");
+    log.addLine("[h261 @ 0x55f4e929e340] [error] The specified picture size of 100x100 is not valid for the H.261 codec.");
+    log.addLine("[error] Error initializing output stream 0:0 -- Error while opening encoder");
+    EXPECT_EQ(log.failureReason(), "The specified picture size of 100x100 is not valid for the H.261 codec.");
+    log.addLine("[fatal] Unknown encoder 'nosuchcodec'  ");
+    EXPECT_EQ(log.failureReason(), "Unknown encoder 'nosuchcodec'");
+}
+
+TEST(ProgressFeed, FollowsOutTime)
+{
+    ProgressFeed feed;
+    LineSplitter splitter([&](const std::string& line) { feed.addLine(line); });
+    const std::string block = "frame=30\nout_time_us=N/A\nout_time_us=1021678\nout_time_ms=5\nprogress=continue\n";
+    splitter.feed(block.data(), 20); // lines may arrive cut anywhere
+    splitter.feed(block.data() + 20, block.size() - 20);
+    EXPECT_EQ(feed.outputMicroseconds(), 1021678);
+}
+
+} // namespace
