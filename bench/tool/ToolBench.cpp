@@ -105,7 +105,7 @@ void compare(const char* title, const std::string& clip, const std::vector<std::
     std::vector<std::string> tool = {TOOL_PATH};
     tool.insert(tool.end(), toolArgs.begin(), toolArgs.end());
 
-    std::vector<double> wallRatio, cpuRatio, bytesPerSecond, bareWall, toolWall;
+    std::vector<double> wallRatio, cpuRatio, bytesPerSecond, bareWall, toolWall, bareCpu, toolCpu;
     run(bare, false); // warm the caches
     for (int i = 0; i < runs; ++i) {
         const Sample b = run(bare, false);
@@ -115,10 +115,18 @@ void compare(const char* title, const std::string& clip, const std::vector<std::
         bytesPerSecond.push_back(t.outputBytes / t.wall);
         bareWall.push_back(b.wall);
         toolWall.push_back(t.wall);
+        bareCpu.push_back(b.cpu);
+        toolCpu.push_back(t.cpu);
     }
-    std::printf("%-28s ffmpeg %.3f s, tool %.3f s; wall ratio %.3f, CPU ratio %.3f; tool output %.1f B/s (drained: 853 B/s)\n",
-                title, median(bareWall), median(toolWall), median(wallRatio), median(cpuRatio),
-                median(bytesPerSecond));
+    // On a shared machine the fastest runs are the least disturbed ones.
+    const auto least = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    std::printf("%s (%d runs each)\n", title, runs);
+    std::printf("  median: ffmpeg %.3f s, tool %.3f s; ratio wall %.3f, CPU %.3f\n", median(bareWall),
+                median(toolWall), median(wallRatio), median(cpuRatio));
+    std::printf("  fastest: ffmpeg %.3f s / %.3f s CPU, tool %.3f s / %.3f s CPU; ratio wall %.3f, CPU %.3f\n",
+                least(bareWall), least(bareCpu), least(toolWall), least(toolCpu), least(toolWall) / least(bareWall),
+                least(toolCpu) / least(bareCpu));
+    std::printf("  tool output: %.1f B/s (the converter drains 853 B/s)\n", median(bytesPerSecond));
     unlink(destination.c_str());
 }
 
