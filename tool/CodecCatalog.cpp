@@ -23,14 +23,6 @@ const std::set<std::string> missingVideo = {
     "wmv3", "wnv1", "xan_wc3", "xl", "msmpeg4v1", "msrle", "mszh",
 };
 
-const std::set<std::string> sameNameVideo = {
-    "asv1", "asv2", "cinepak", "cljr", "dvvideo", "ffv1", "ffvhuff", "flv",
-    "h261", "h263", "h263p", "huffyuv", "ljpeg", "mjpeg", "pgm", "pgmyuv", "png",
-    "ppm", "qtrle", "rawvideo", "roqvideo", "rpza", "rv10", "rv20", "smc", "snow",
-    "svq1", "wmv1", "wmv2", "zlib", "mpeg1video", "mpeg2video", "mpeg4",
-    "msmpeg4", "msmpeg4v2", "msvideo1", "pam", "pbm",
-};
-
 // AMR-NB has no encoder in Debian's FFmpeg; AAC is what 3GP players expect next.
 const std::map<std::string, std::string> renamedAudio = {
     {"mp3", "libmp3lame"},
@@ -44,39 +36,24 @@ const std::set<std::string> missingAudio = {
     "vmdaudio",
 };
 
-const std::set<std::string> sameNameAudio = {
-    "ac3", "aac", "alac", "mp2", "pcm_alaw", "pcm_mulaw", "pcm_s16be",
-    "pcm_s16le", "pcm_s8", "pcm_u16be", "pcm_u16le", "pcm_u8", "adpcm_adx",
-    "adpcm_ima_qt", "adpcm_ima_wav", "adpcm_ima_ws", "adpcm_ms", "adpcm_swf",
-    "real_144", "roq_dpcm", "sonic", "wmav1", "wmav2", "sonicls", "g726", "flac",
-};
-
-Encoder lookUp(const std::string& name, const std::map<std::string, std::string>& renamed,
-               const std::set<std::string>& missing, const std::set<std::string>& same)
+std::string lookUp(const std::string& name, const std::map<std::string, std::string>& renamed,
+                   const std::set<std::string>& missing)
 {
-    Encoder encoder;
-    if (auto r = renamed.find(name); r != renamed.end()) {
-        encoder.name = r->second;
-        encoder.known = true;
-    } else if (missing.count(name)) {
-        encoder.known = true;
-    } else {
-        encoder.name = name;
-        encoder.known = same.count(name) > 0;
-    }
-    return encoder;
+    if (auto r = renamed.find(name); r != renamed.end())
+        return r->second;
+    return missing.count(name) ? std::string() : name;
 }
 
 } // namespace
 
-Encoder videoEncoder(const std::string& dialectName)
+std::string videoEncoder(const std::string& dialectName)
 {
-    return lookUp(dialectName, renamedVideo, missingVideo, sameNameVideo);
+    return lookUp(dialectName, renamedVideo, missingVideo);
 }
 
-Encoder audioEncoder(const std::string& dialectName)
+std::string audioEncoder(const std::string& dialectName)
 {
-    return lookUp(dialectName, renamedAudio, missingAudio, sameNameAudio);
+    return lookUp(dialectName, renamedAudio, missingAudio);
 }
 
 QualityControl qualityControl(const std::string& videoEncoder)

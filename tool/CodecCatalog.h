@@ -15,16 +15,10 @@ enum class QualityControl {
     Crf        // -crf (H.264)
 };
 
-struct Encoder {
-    std::string name;          // FFmpeg encoder, empty when there is none
-    bool known = false; // the name is one of the dialect's codec names
-};
-
-// The encoder for a dialect codec name. A dialect name with no encoder here
-// gives known = true and an empty name; a name the dialect does not have is
-// passed on unchanged (known = false) for FFmpeg to judge.
-Encoder videoEncoder(const std::string& dialectName);
-Encoder audioEncoder(const std::string& dialectName);
+// The FFmpeg encoder for a dialect codec name; empty for a dialect name with no
+// encoder here. Other names are passed on unchanged for FFmpeg to judge.
+std::string videoEncoder(const std::string& dialectName);
+std::string audioEncoder(const std::string& dialectName);
 
 QualityControl qualityControl(const std::string& videoEncoder);
 

@@ -104,6 +104,8 @@ RunOutcome follow(FfmpegProcess& ffmpeg, FfmpegLog& log)
         if (poll(fds, 3, 1000) < 0) {
             if (errno == EINTR)
                 continue;
+            // Undrained pipes would block FFmpeg for good: end it instead.
+            ffmpeg.kill();
             break;
         }
         // A negative fd is skipped by poll and reports no events.

@@ -49,10 +49,9 @@ std::string chooseVideoEncoder(const DialectOptions& o, const Container* contain
 {
     std::string encoder;
     if (!o.videoCodec.empty()) {
-        const codecs::Encoder found = codecs::videoEncoder(o.videoCodec);
-        if (found.name.empty())
+        encoder = codecs::videoEncoder(o.videoCodec);
+        if (encoder.empty())
             throw ToolError(ExitBadArguments, "no encoder for video codec " + o.videoCodec);
-        encoder = found.name;
     } else if (container) {
         encoder = container->videoDefault;
     }
@@ -76,10 +75,9 @@ std::string chooseAudioEncoder(const DialectOptions& o, const Container* contain
 {
     std::string encoder;
     if (!o.audioCodec.empty()) {
-        const codecs::Encoder found = codecs::audioEncoder(o.audioCodec);
-        if (found.name.empty())
+        encoder = codecs::audioEncoder(o.audioCodec);
+        if (encoder.empty())
             throw ToolError(ExitBadArguments, "no encoder for audio codec " + o.audioCodec);
-        encoder = found.name;
     } else if (container) {
         encoder = container->audioDefault;
     }
