@@ -10,7 +10,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(kApplicationTitle);
+    // A window without a caption of its own shows the application's title.
+    // Not the display name: the platform would append that to every caption.
+    QApplication::setApplicationName(kApplicationTitle);
     QApplication::setWindowIcon(Pictures::programIcon());
 
     // The splash window starts the program; half a second later it creates

@@ -69,6 +69,7 @@ QMessageBox::StandardButton frmMain::showPrompt(const QString& text, const QStri
 void frmMain::setPrompt(Prompt prompt)
 {
     m_prompt = std::move(prompt);
+    m_promptReplaced = true;
 }
 
 void frmMain::setEndProgram(std::function<void()> endProgram)

@@ -64,6 +64,8 @@ public:
     void setPrompt(Prompt prompt);
     // Replaces what ending the program does (by default the application exits).
     void setEndProgram(std::function<void()> endProgram);
+    // Replaces how Open Location hands the folder to the shell.
+    void setOpenFolder(std::function<void(const QString& folder)> openFolder);
 
     // The converter's view of Timer1; tick() delivers a poll tick by hand.
     QtPollTimer& pollTimer();
@@ -220,6 +222,8 @@ private:
     QtPollTimer m_pollTimer;
     ProfileConverter m_profileConverter;
     Prompt m_prompt;
+    bool m_promptReplaced = false;
+    std::function<void(const QString& folder)> m_openFolder;
     std::function<void()> m_endProgram;
     int m_errorEvents = 0;
     bool m_unloaded = false;
