@@ -135,6 +135,16 @@ TEST(ToolRun, SuccessReplacesTheDestinationWhole)
     EXPECT_NE(info.st_mode & 0044, 0u);
 }
 
+TEST(ToolRun, WithoutOverwriteANewDestinationIsStillWritten)
+{
+    TempFolder out;
+    const std::string destination = out.file("clip.wav.mp3");
+    const ProcessResult run = runProgram({toolPath(), "-i", clipPath(Clip::AudioOnly), "-acodec", "mp3", destination});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(out.entries(), std::vector<std::string>{"clip.wav.mp3"});
+    EXPECT_EQ(decodeErrors(destination), "");
+}
+
 TEST(ToolRun, GoesOnWhenItsOutputPipeBreaks)
 {
     TempFolder out;
