@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -94,6 +95,14 @@ QLabel* titleLabel(QWidget* panel, const char* name, const QString& text, const 
     palette.setColor(QPalette::WindowText, QColor(224, 224, 224));
     l->setPalette(palette);
     l->setAutoFillBackground(false);
+    // Where the substitute font sets the title a pixel wider than its label,
+    // it is condensed a little rather than cut off.
+    const qreal over = QFontMetricsF(l->font()).horizontalAdvance(text) - geometry.width();
+    if (over > 0 && !text.isEmpty()) {
+        QFont font = l->font();
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -(over + 1.0) / text.size());
+        l->setFont(font);
+    }
     return l;
 }
 
