@@ -7,9 +7,10 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
-#include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -25,22 +26,19 @@ constexpr auto kTerminationGrace = std::chrono::seconds(3);
 // How long finish() waits for a child whose output has already ended.
 constexpr int kFinishWaitMs = 200;
 
-std::mutex& releasedMutex()
-{
-    static std::mutex m;
-    return m;
-}
-
-std::vector<pid_t>& releasedChildren()
-{
-    static std::vector<pid_t> children;
-    return children;
-}
-
+// A child handed over before it was collected gets a waiter of its own, so it
+// never lingers as a zombie, however long it runs and whatever follows it.
 void release(pid_t pid)
 {
-    std::lock_guard<std::mutex> lock(releasedMutex());
-    releasedChildren().push_back(pid);
+    try {
+        std::thread([pid] {
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the child stays uncollected until the program ends.
+    }
 }
 
 void closeFd(int& fd)
@@ -127,7 +125,6 @@ ToolProcess::~ToolProcess()
 bool ToolProcess::start(const std::string& commandLine)
 {
     m_state->releaseChild();
-    reapReleasedChildren();
 
     const std::vector<std::string> args = splitCommandLine(commandLine);
     if (args.empty() || args.front().empty() || args.front().front() != '/')
@@ -253,20 +250,6 @@ void ToolProcess::escalateTermination()
 bool ToolProcess::terminationRequested() const
 {
     return m_state->terminationRequested;
-}
-
-void reapReleasedChildren()
-{
-    std::lock_guard<std::mutex> lock(releasedMutex());
-    auto& children = releasedChildren();
-    std::vector<pid_t> still;
-    for (const pid_t pid : children) {
-        int status = 0;
-        const pid_t r = ::waitpid(pid, &status, WNOHANG);
-        if (r == 0)
-            still.push_back(pid);
-    }
-    children.swap(still);
 }
 
 } // namespace platform

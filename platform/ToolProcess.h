@@ -23,7 +23,7 @@ public:
     };
 
     ToolProcess();
-    ~ToolProcess(); // a child still running is left running, never waited for
+    ~ToolProcess(); // a child still running is left running; collected in the background when it ends
     ToolProcess(const ToolProcess&) = delete;
     ToolProcess& operator=(const ToolProcess&) = delete;
 
@@ -60,9 +60,5 @@ private:
     struct State;
     std::unique_ptr<State> m_state;
 };
-
-// Collects children that were released before they ended. Cheap; callers may
-// call it whenever convenient.
-void reapReleasedChildren();
 
 } // namespace platform

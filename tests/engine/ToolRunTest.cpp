@@ -113,6 +113,25 @@ TEST_F(ToolRun, CompleteHandlerStartsTheNextRun)
     EXPECT_EQ(zombieChildren(), 0);
 }
 
+TEST_F(ToolRun, AReplacedRunIsCollectedWhenItEnds)
+{
+    folder.installFakeTool();
+    ::setenv("FAKE_TOOL_SLEEP_MS", "500", 1);
+    setPaths();
+    avc.ConvertMedia(true);
+    const auto first = childProcesses();
+    ASSERT_EQ(first.size(), 1u);
+
+    // A second start replaces the run; the first tool goes on by itself and
+    // outlives the second run.
+    ::setenv("FAKE_TOOL_SLEEP_MS", "0", 1);
+    setPaths();
+    avc.ConvertMedia(true);
+    ASSERT_GT(tickUntilComplete(), 0);
+    ASSERT_TRUE(waitUntilEnded(first[0]));
+    EXPECT_TRUE(waitUntilNoZombieChildren());
+}
+
 TEST_F(ToolRun, AToolThatCannotStartIsReported)
 {
     folder.writeFile("avcodec.dll", "not a program"); // mode 0644
@@ -149,8 +168,7 @@ TEST_F(ToolRun, ReleasingTheConverterLeavesTheToolRunning)
     const char state = processState(children[0]);
     EXPECT_TRUE(state == 'S' || state == 'R') << state;
     ASSERT_TRUE(waitUntilEnded(children[0]));
-    platform::reapReleasedChildren();
-    EXPECT_EQ(zombieChildren(), 0);
+    EXPECT_TRUE(waitUntilNoZombieChildren());
 }
 
 } // namespace

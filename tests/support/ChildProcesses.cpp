@@ -72,6 +72,11 @@ int zombieChildren()
     return n;
 }
 
+bool waitUntilNoZombieChildren()
+{
+    return waitFor([] { return zombieChildren() == 0; });
+}
+
 bool waitUntilEnded(pid_t pid)
 {
     return waitFor([pid] {

@@ -17,5 +17,8 @@ bool waitUntilChildrenEnded();
 // Number of zombie children of this process.
 int zombieChildren();
 
+// Waits (generously) until no child of this process is a zombie; true if so.
+bool waitUntilNoZombieChildren();
+
 // Waits (generously) until the process is gone or a zombie; true if so.
 bool waitUntilEnded(pid_t pid);
