@@ -23,8 +23,11 @@ TemporaryOutput::TemporaryOutput(const std::string& destination)
     // Short enough that the added parts still fit a file name.
     const std::string stem = name.substr(0, std::min<std::size_t>(name.size() - extension.size(), 200));
     // The extension stays last so the format can still be told from the name.
-    std::string pattern = folder + (slash == std::string::npos ? "/" : "") + "." + stem + ".part-XXXXXX"
-        + name.substr(name.size() - extension.size());
+    std::string ownName = "." + stem + ".part-XXXXXX" + name.substr(name.size() - extension.size());
+    // Image muxers read "%d" in a name as a frame number and would write
+    // other files than this one.
+    std::replace(ownName.begin(), ownName.end(), '%', '_');
+    std::string pattern = folder + (slash == std::string::npos ? "/" : "") + ownName;
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const int fd = mkstemps(buffer.data(), static_cast<int>(extension.size()));

@@ -135,6 +135,30 @@ TEST(ToolRun, SuccessReplacesTheDestinationWhole)
     EXPECT_NE(info.st_mode & 0044, 0u);
 }
 
+// A file name is never read as a numbering pattern: the picture lands in the
+// destination, not in a file named after a frame number beside it.
+TEST(ToolRun, APercentSignInTheNameIsKeptAsItIs)
+{
+    TempFolder work;
+    const std::string picture = work.file("frame.avi");
+    const ProcessResult made = runProgram({ffmpegPath(), "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                                           "testsrc=size=64x48:rate=1:duration=1", "-c:v", "mpeg4", picture});
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+
+    TempFolder out;
+    const std::string destination = out.file("100%d.avi.png");
+    const ProcessResult run = runProgram({toolPath(), "-i", picture, "-y", destination});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(out.entries(), std::vector<std::string>{"100%d.avi.png"});
+    // Probed under a plain name: FFprobe itself would take the name for a pattern.
+    const std::string plain = work.file("result.png");
+    writeWholeFile(plain, readWholeFile(destination));
+    const Probe p = probe(plain);
+    ASSERT_TRUE(p.ok);
+    ASSERT_EQ(p.video.size(), 1u);
+    EXPECT_EQ(p.video[0].codec, "png");
+}
+
 TEST(ToolRun, WithoutOverwriteANewDestinationIsStillWritten)
 {
     TempFolder out;
