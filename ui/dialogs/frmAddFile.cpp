@@ -72,8 +72,10 @@ void frmAddFile::Drive1_Change()
 {
     const QString drive = Drive1->drive();
     // A drive that cannot be read (no medium, gone, no permission) puts the
-    // list back on the drive shown before.
-    if (!Dir1->setPath(m_driveFolder.value(drive, drive))) {
+    // list back on the drive shown before. A drive whose last folder has gone
+    // since opens at its root.
+    const QString folder = m_driveFolder.value(drive, drive);
+    if (!Dir1->setPath(folder) && (folder == drive || !Dir1->setPath(drive))) {
         Drive1->setDrive(m_drive);
         return;
     }

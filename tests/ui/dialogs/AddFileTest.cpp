@@ -215,6 +215,43 @@ TEST_F(AddFileTest, AnUnreadableDriveReturnsToThePreviousOne)
     EXPECT_EQ(dialog->File1->path(), m_root + "/sub");
 }
 
+TEST_F(AddFileTest, ADriveWhoseLastFolderHasGoneOpensAtItsRoot)
+{
+    auto dialog = makeDialog({"/", m_root});
+    ASSERT_EQ(dialog->Drive1->drive(), m_root);
+    ASSERT_TRUE(dialog->Dir1->setPath(m_root + "/sub"));
+    auto pick = [&](const QString& drive) {
+        const int index = dialog->Drive1->findData(drive);
+        ASSERT_GE(index, 0);
+        dialog->Drive1->setCurrentIndex(index);
+        emit dialog->Drive1->activated(index);
+    };
+    pick("/");
+    ASSERT_EQ(dialog->Dir1->path(), QStringLiteral("/"));
+    ASSERT_TRUE(QDir(m_root + "/sub").removeRecursively());
+
+    pick(m_root);
+    EXPECT_EQ(dialog->Drive1->drive(), m_root);
+    EXPECT_EQ(dialog->Dir1->path(), m_root);
+    EXPECT_EQ(files(dialog->File1), (QStringList{"A.avi", "b clip.mp4"}));
+}
+
+TEST_F(AddFileTest, StartedInAFolderThatHasGoneItsDriveStillOpens)
+{
+    ASSERT_TRUE(QDir(m_root).mkpath(QStringLiteral("doomed")));
+    ASSERT_TRUE(QDir::setCurrent(m_root + "/doomed"));
+    ASSERT_TRUE(QDir(m_root + "/doomed").removeRecursively());
+    auto dialog = makeDialog({"/", m_root});
+    const QString drive = dialog->Drive1->drive();
+    ASSERT_FALSE(drive.isEmpty());
+
+    const int index = dialog->Drive1->findData(drive);
+    emit dialog->Drive1->activated(index);
+    EXPECT_EQ(dialog->Drive1->drive(), drive);
+    EXPECT_EQ(dialog->Dir1->path(), drive);
+    EXPECT_EQ(dialog->File1->path(), drive);
+}
+
 TEST_F(AddFileTest, ControlsKeepPlaceAndSizeWhenTheWindowIsResized)
 {
     auto dialog = makeDialog();
