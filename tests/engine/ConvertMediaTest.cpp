@@ -77,14 +77,14 @@ TEST_F(ConvertMedia, EverySetterReachesItsOption)
         EXPECT_EQ(recordedArgs(), (Log{tool, "-i", "/in/clip.avi", "-y", r.option, "V1", "/out/clip.avi.mp3"}))
             << r.option;
     }
-    for (auto setter : {&AVC::DeInterlace, &AVC::SameQuality}) {
+    const std::pair<void (AVC::*)(bool), const char*> flags[] = {{&AVC::DeInterlace, "-deinterlace"},
+                                                                  {&AVC::SameQuality, "-sameq"}};
+    for (const auto& [setter, option] : flags) {
         (avc.*setter)(true);
         setPaths();
         avc.ConvertMedia(false);
-        ASSERT_GT(tickUntilComplete(), 0);
-        const Log args = recordedArgs();
-        ASSERT_EQ(args.size(), 5u);
-        EXPECT_TRUE(args[3] == "-deinterlace" || args[3] == "-sameq") << args[3];
+        ASSERT_GT(tickUntilComplete(), 0) << option;
+        EXPECT_EQ(recordedArgs(), (Log{tool, "-i", "/in/clip.avi", option, "/out/clip.avi.mp3"})) << option;
     }
 }
 
