@@ -133,6 +133,13 @@ std::vector<Row> rows()
                            "-ar 44100 -ac 1"));
     }
     {
+        // Each check box sets its own flag.
+        CustomValues c = defaultCustom();
+        c.matchQuality = 1;
+        r.push_back(custom("CustomMatchQualityOnly", c,
+                           "-y -b 360 -r 29.97 -s 320x240 -vcodec mpeg4 -sameq -acodec mp2 -ab 128 -ar 44100 -ac 2"));
+    }
+    {
         // Grayed check boxes do not count; neither channel option selected.
         CustomValues c = defaultCustom();
         c.stereo = false;
