@@ -77,14 +77,28 @@ TEST_F(ToolRun, SettingsAreClearedBeforeComplete)
         EXPECT_FALSE(timer.isEnabled());
         avc.ConvertMedia(true); // nothing is left to convert
     });
-    avc.VideoCodec("mpeg4");
-    avc.TargetFormat("vcd");
+    // Every setting, so that any one left uncleared shows in the next run.
+    for (auto setter : {&AVC::RateControlBuffer, &AVC::VideoBitrateTolerance, &AVC::TargetFormat,
+                        &AVC::GroupOfPictureSize, &AVC::VideoQuantiserScale, &AVC::MaxVideoBitrate,
+                        &AVC::VideoSize, &AVC::VideoBitrate, &AVC::VideoFrameRate, &AVC::VideoCodec,
+                        &AVC::VideoFourCCTag, &AVC::VideoAspectRatio, &AVC::ForceFormat, &AVC::AudioBitrate,
+                        &AVC::AudioCodec, &AVC::AudioFourCCTag, &AVC::AudioSamples, &AVC::AudioChannels})
+        (avc.*setter)("v");
+    avc.DeInterlace(true);
+    avc.SameQuality(true);
     setPaths();
     avc.ConvertMedia(true);
     ASSERT_GT(tickUntilComplete(), 0);
     ASSERT_GE(log.size(), 3u);
     EXPECT_EQ((Log{log.end() - 3, log.end()}),
               (Log{"Converting", "Complete", "Error: No source filename defined"}));
+
+    // Only the two paths given again: the tool gets no option at all.
+    avc.OnComplete([&] { log.push_back("Complete"); });
+    setPaths();
+    avc.ConvertMedia(false);
+    ASSERT_GT(tickUntilComplete(), 0);
+    EXPECT_EQ(recordedArgs(), (Log{folder.file("avcodec.dll"), "-i", "/in/clip.avi", "/out/clip.avi.mp3"}));
 }
 
 TEST_F(ToolRun, CompleteHandlerStartsTheNextRun)
