@@ -32,13 +32,19 @@ void checkSource(const std::string& source)
         throw ToolError(ExitSourceMissing, "cannot read source " + source + ": " + std::strerror(errno));
 }
 
-void checkDestination(const std::string& destination, bool overwrite)
+void checkDestination(const std::string& destination, const std::string& source, bool overwrite)
 {
     struct stat info {};
     if (stat(destination.c_str(), &info) != 0)
         return;
     if (S_ISDIR(info.st_mode))
         throw ToolError(ExitBadArguments, "destination is a folder: " + destination);
+    // Replacing the source with its own conversion would lose the original;
+    // the same file may be reached by another name or a link.
+    struct stat sourceInfo {};
+    if (stat(source.c_str(), &sourceInfo) == 0 && sourceInfo.st_dev == info.st_dev
+        && sourceInfo.st_ino == info.st_ino)
+        throw ToolError(ExitBadArguments, "destination is the source file: " + destination);
     if (!overwrite)
         throw ToolError(ExitBadArguments, "destination exists and -y was not given: " + destination);
 }
@@ -157,7 +163,7 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
         const DialectOptions options = parseDialect(arguments);
         const std::vector<std::string> outputOptions = translateOutputOptions(options);
         checkSource(options.source);
-        checkDestination(options.destination, options.overwrite);
+        checkDestination(options.destination, options.source, options.overwrite);
 
         const std::string program = locateFfmpeg();
         if (program.empty())

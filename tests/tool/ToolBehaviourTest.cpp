@@ -135,6 +135,24 @@ TEST(ToolRun, SuccessReplacesTheDestinationWhole)
     EXPECT_NE(info.st_mode & 0044, 0u);
 }
 
+// Custom Format with an empty extension and the source's own folder as output
+// names the source itself: the original must survive, by any name.
+TEST(ToolRun, TheSourceIsNeverReplacedByItsOwnConversion)
+{
+    TempFolder folder;
+    const std::string source = folder.file("clip.avi");
+    std::filesystem::copy_file(clipPath(Clip::VideoAndAudio), source);
+    const std::string original = readWholeFile(source);
+    std::filesystem::create_symlink(source, folder.file("link.avi"));
+    for (const std::string& destination : {source, folder.file("link.avi"), folder.path() + "//clip.avi"}) {
+        const ProcessResult run = runProgram({toolPath(), "-i", source, "-y", "-vcodec", "mpeg4", destination});
+        EXPECT_EQ(run.exitCode, 2) << destination;
+        EXPECT_EQ(run.output, "error: destination is the source file: " + destination + "\n");
+        EXPECT_TRUE(readWholeFile(source) == original) << destination;
+    }
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"clip.avi", "link.avi"}));
+}
+
 // A file name is never read as a numbering pattern: the picture lands in the
 // destination, not in a file named after a frame number beside it.
 TEST(ToolRun, APercentSignInTheNameIsKeptAsItIs)
