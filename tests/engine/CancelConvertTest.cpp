@@ -25,46 +25,6 @@ extern char** environ;
 
 namespace {
 
-// Polls until the condition holds or a generous deadline passes.
-bool eventually(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
-// The fields of /proc/<pid>/stat after the command name: state first.
-std::vector<std::string> statFields(pid_t pid)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto close = text.rfind(')');
-    if (close == std::string::npos)
-        return {};
-    std::istringstream rest(text.substr(close + 1));
-    std::vector<std::string> fields;
-    for (std::string f; rest >> f;)
-        fields.push_back(f);
-    return fields;
-}
-
-// Gone, or ended and waiting to be collected.
-bool hasEnded(pid_t pid)
-{
-    const auto fields = statFields(pid);
-    return fields.empty() || fields[0] == "Z" || fields[0] == "X";
-}
-
-pid_t parentOf(pid_t pid)
-{
-    const auto fields = statFields(pid);
-    return fields.size() > 1 ? static_cast<pid_t>(std::stol(fields[1])) : 0;
-}
-
 // An unrelated program whose file name also ends in "avcodec.dll", started by
 // the test itself and sleeping until the test ends it.
 class OtherAvcodecProcess {

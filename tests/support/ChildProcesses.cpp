@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -25,40 +26,62 @@ std::vector<pid_t> childProcesses()
     return children;
 }
 
-char processState(pid_t pid)
+namespace {
+
+// The fields of /proc/<pid>/stat after the command name: the state first.
+std::vector<std::string> statFields(pid_t pid)
 {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
     if (!std::getline(in, line))
-        return 0;
+        return {};
     const auto close = line.rfind(')');
-    if (close == std::string::npos || close + 2 >= line.size())
-        return 0;
-    return line[close + 2];
+    if (close == std::string::npos)
+        return {};
+    std::istringstream rest(line.substr(close + 1));
+    std::vector<std::string> fields;
+    for (std::string f; rest >> f;)
+        fields.push_back(f);
+    return fields;
 }
 
-namespace {
-template <typename Pred>
-bool waitFor(Pred done)
+} // namespace
+
+bool eventually(const std::function<bool()>& condition)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
 }
-} // namespace
+
+char processState(pid_t pid)
+{
+    const auto fields = statFields(pid);
+    return fields.empty() || fields[0].empty() ? 0 : fields[0][0];
+}
+
+bool hasEnded(pid_t pid)
+{
+    const char s = processState(pid);
+    return s == 0 || s == 'Z' || s == 'X';
+}
+
+pid_t parentOf(pid_t pid)
+{
+    const auto fields = statFields(pid);
+    return fields.size() > 1 ? static_cast<pid_t>(std::stol(fields[1])) : 0;
+}
 
 bool waitUntilChildrenEnded()
 {
-    return waitFor([] {
-        for (pid_t pid : childProcesses()) {
-            const char s = processState(pid);
-            if (s != 0 && s != 'Z' && s != 'X')
+    return eventually([] {
+        for (pid_t pid : childProcesses())
+            if (!hasEnded(pid))
                 return false;
-        }
         return true;
     });
 }
@@ -74,13 +97,10 @@ int zombieChildren()
 
 bool waitUntilNoZombieChildren()
 {
-    return waitFor([] { return zombieChildren() == 0; });
+    return eventually([] { return zombieChildren() == 0; });
 }
 
 bool waitUntilEnded(pid_t pid)
 {
-    return waitFor([pid] {
-        const char s = processState(pid);
-        return s == 0 || s == 'Z' || s == 'X';
-    });
+    return eventually([pid] { return hasEnded(pid); });
 }

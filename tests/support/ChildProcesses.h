@@ -1,13 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <sys/types.h>
 #include <vector>
+
+// Polls until the condition holds or a generous deadline passes; false then.
+bool eventually(const std::function<bool()>& condition);
 
 // The direct children of this test process, as the kernel lists them.
 std::vector<pid_t> childProcesses();
 
 // 'R', 'S', 'Z', ... for a process; 0 when it is gone.
 char processState(pid_t pid);
+
+// Gone, or ended and waiting to be collected.
+bool hasEnded(pid_t pid);
+
+// The parent of a process; 0 when it is gone.
+pid_t parentOf(pid_t pid);
 
 // Waits (generously) until every child has ended and is either collected or a
 // zombie; true when that happened. Lets a test tick exactly once after a tool
