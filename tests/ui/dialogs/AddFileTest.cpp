@@ -56,6 +56,15 @@ protected:
         return dialog;
     }
 
+    // Picks a drive in the drive list as the user does.
+    static void pickDrive(frmAddFile& dialog, const QString& drive)
+    {
+        const int index = dialog.Drive1->findData(drive);
+        ASSERT_GE(index, 0);
+        dialog.Drive1->setCurrentIndex(index);
+        emit dialog.Drive1->activated(index);
+    }
+
     static QStringList files(const FileList* list)
     {
         QStringList names;
@@ -194,23 +203,17 @@ TEST_F(AddFileTest, AnUnreadableDriveReturnsToThePreviousOne)
     ASSERT_EQ(dialog->Drive1->drive(), m_root);
     ASSERT_TRUE(dialog->Dir1->setPath(m_root + "/sub"));
 
-    auto pick = [&](const QString& drive) {
-        const int index = dialog->Drive1->findData(drive);
-        ASSERT_GE(index, 0);
-        dialog->Drive1->setCurrentIndex(index);
-        emit dialog->Drive1->activated(index);
-    };
-    pick(gone);
+    pickDrive(*dialog, gone);
     EXPECT_EQ(dialog->Drive1->drive(), m_root);
     EXPECT_EQ(dialog->Dir1->path(), m_root + "/sub");
     EXPECT_EQ(files(dialog->File1), QStringList{"c.wav"});
     EXPECT_TRUE(dialog->isVisible());
 
     // Another drive opens at its root; coming back finds the folder left there.
-    pick("/");
+    pickDrive(*dialog, "/");
     EXPECT_EQ(dialog->Dir1->path(), QStringLiteral("/"));
     EXPECT_EQ(dialog->File1->path(), QStringLiteral("/"));
-    pick(m_root);
+    pickDrive(*dialog, m_root);
     EXPECT_EQ(dialog->Dir1->path(), m_root + "/sub");
     EXPECT_EQ(dialog->File1->path(), m_root + "/sub");
 }
@@ -220,17 +223,11 @@ TEST_F(AddFileTest, ADriveWhoseLastFolderHasGoneOpensAtItsRoot)
     auto dialog = makeDialog({"/", m_root});
     ASSERT_EQ(dialog->Drive1->drive(), m_root);
     ASSERT_TRUE(dialog->Dir1->setPath(m_root + "/sub"));
-    auto pick = [&](const QString& drive) {
-        const int index = dialog->Drive1->findData(drive);
-        ASSERT_GE(index, 0);
-        dialog->Drive1->setCurrentIndex(index);
-        emit dialog->Drive1->activated(index);
-    };
-    pick("/");
+    pickDrive(*dialog, "/");
     ASSERT_EQ(dialog->Dir1->path(), QStringLiteral("/"));
     ASSERT_TRUE(QDir(m_root + "/sub").removeRecursively());
 
-    pick(m_root);
+    pickDrive(*dialog, m_root);
     EXPECT_EQ(dialog->Drive1->drive(), m_root);
     EXPECT_EQ(dialog->Dir1->path(), m_root);
     EXPECT_EQ(files(dialog->File1), (QStringList{"A.avi", "b clip.mp4"}));
@@ -245,8 +242,7 @@ TEST_F(AddFileTest, StartedInAFolderThatHasGoneItsDriveStillOpens)
     const QString drive = dialog->Drive1->drive();
     ASSERT_FALSE(drive.isEmpty());
 
-    const int index = dialog->Drive1->findData(drive);
-    emit dialog->Drive1->activated(index);
+    pickDrive(*dialog, drive);
     EXPECT_EQ(dialog->Drive1->drive(), drive);
     EXPECT_EQ(dialog->Dir1->path(), drive);
     EXPECT_EQ(dialog->File1->path(), drive);
