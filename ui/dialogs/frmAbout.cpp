@@ -2,6 +2,7 @@
 
 #include "SysInfo.h"
 #include "ui/main/Pictures.h"
+#include "ui/main/Twips.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -10,17 +11,6 @@
 #include <QScreen>
 
 namespace {
-
-// Window layouts are given in twips: 15 to the pixel.
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
-
-QRect twipRect(int left, int top, int width, int height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
-}
 
 QWidget* solidLine(QWidget* parent, const QRect& rect, const QColor& colour)
 {
@@ -50,7 +40,7 @@ frmAbout::frmAbout(QWidget* parent)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About"));
     setWindowIcon(Pictures::programIcon());
-    setFixedSize(px(5730), px(2370));
+    setFixedSize(twipsToPixels(5730), twipsToPixels(2370));
     // The classic dialog font; the sizes below were laid out for it.
     QFont formFont(QStringLiteral("MS Sans Serif"));
     formFont.setStyleHint(QFont::SansSerif);
@@ -86,9 +76,9 @@ frmAbout::frmAbout(QWidget* parent)
     setTextColour(lblDescription, Qt::black);
 
     // The etched separator: a grey line over a white one a pixel lower.
-    Line1_0 = solidLine(this, QRect(px(105), px(1680), px(5654) - px(105) + 1, 2), Qt::white);
+    Line1_0 = solidLine(this, QRect(twipsToPixels(105), twipsToPixels(1680), twipsToPixels(5654) - twipsToPixels(105) + 1, 2), Qt::white);
     Line1_0->setObjectName(QStringLiteral("Line1_0"));
-    Line1_1 = solidLine(this, QRect(px(90), px(1680), px(5654) - px(90) + 1, 1), QColor(128, 128, 128));
+    Line1_1 = solidLine(this, QRect(twipsToPixels(90), twipsToPixels(1680), twipsToPixels(5654) - twipsToPixels(90) + 1, 1), QColor(128, 128, 128));
     Line1_1->setObjectName(QStringLiteral("Line1_1"));
 
     Label1 = new QLabel(QStringLiteral("norvale.example"), this);

@@ -4,19 +4,11 @@
 #include "DriveList.h"
 #include "FileList.h"
 #include "ui/main/Pictures.h"
+#include "ui/main/Twips.h"
 
 #include <QDir>
 #include <QKeyEvent>
 #include <QPushButton>
-
-namespace {
-
-QRect twipRect(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-} // namespace
 
 frmAddFile::frmAddFile(AddQueueEntryFunction AddQueueEntry, QWidget* parent, const QStringList& drives)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
@@ -26,7 +18,7 @@ frmAddFile::frmAddFile(AddQueueEntryFunction AddQueueEntry, QWidget* parent, con
     setObjectName(QStringLiteral("frmAddFile"));
     setWindowTitle(QStringLiteral("Add File"));
     setWindowIcon(Pictures::programIcon());
-    resize(8130 / 15, 5070 / 15);
+    resize(twipsToPixels(8130), twipsToPixels(5070));
 
     // No layout: the controls keep their places and sizes when the window is resized.
     Drive1 = new DriveList(this);

@@ -1,6 +1,7 @@
 #include "frmSplash.h"
 
 #include "ui/main/Pictures.h"
+#include "ui/main/Twips.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -22,7 +23,7 @@ frmSplash::frmSplash(std::function<void()> showMainWindow, QWidget* parent)
 
     Label1 = new QLabel(QStringLiteral("Norvale Software \u00b7 www.norvale.example"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(60 / 15, 2910 / 15, 4335 / 15, 375 / 15);
+    Label1->setGeometry(twipRect(60, 2910, 4335, 375));
     QFont font(QStringLiteral("Verdana"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(6.75);

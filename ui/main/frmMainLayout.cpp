@@ -6,6 +6,7 @@
 #include "PictureButton.h"
 #include "QueueList.h"
 #include "SettingsLists.h"
+#include "Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,12 +21,6 @@
 #include <QTimer>
 
 namespace {
-
-// Layouts are given in twips; 15 twips are one pixel.
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 template <typename Widget>
 Widget* place(Widget* widget, const char* name, const QRect& geometry)
@@ -110,17 +105,17 @@ QLabel* titleLabel(QWidget* panel, const char* name, const QString& text, const 
 
 void frmMain::createQueue(QWidget* client)
 {
-    Line1 = place(new QFrame(client), "Line1", QRect(0, 0, 1, 5280 / 15 + 1));
+    Line1 = place(new QFrame(client), "Line1", QRect(0, 0, 1, twipsToPixels(5280) + 1));
     Line1->setFrameShape(QFrame::NoFrame);
     Line1->setAutoFillBackground(true);
     QPalette linePalette = Line1->palette();
     linePalette.setColor(QPalette::Window, QColor(128, 128, 255));
     Line1->setPalette(linePalette);
 
-    lstPath = place(new QListWidget(client), "lstPath", twips(1440, 1920, 8175, 1320));
+    lstPath = place(new QListWidget(client), "lstPath", twipRect(1440, 1920, 8175, 1320));
     lstPath->hide();
 
-    lstFilename = place(new QueueList(client), "lstFilename", twips(120, 1320, 9570, 2190));
+    lstFilename = place(new QueueList(client), "lstFilename", twipRect(120, 1320, 9570, 2190));
     lstFilename->setFont(namedFont("Verdana", 11.25, true));
     QPalette listPalette = lstFilename->palette();
     listPalette.setColor(QPalette::Base, QColor(64, 64, 64));
@@ -132,113 +127,113 @@ void frmMain::createToolbar(QWidget* client)
 {
     using Pictures::Tile;
     // Background pieces first: every button lies above them.
-    Image2 = picture(client, "Image2", Pictures::toolbarMiddle(), twips(600, 120, 8925, 1140), true);
-    Image1 = picture(client, "Image1", Pictures::toolbarLeft(), twips(120, 120, 900, 1140));
-    Image4 = picture(client, "Image4", Pictures::toolbarRight(), twips(9240, 120, 450, 1140));
-    Image3 = picture(client, "Image3", Pictures::toolbarSeparator(), twips(2295, 120, 330, 1140));
-    Image10 = picture(client, "Image10", Pictures::toolbarSeparator(), twips(4710, 120, 330, 1140));
-    Image11 = picture(client, "Image11", Pictures::toolbarSeparator(), twips(7080, 120, 330, 1140));
+    Image2 = picture(client, "Image2", Pictures::toolbarMiddle(), twipRect(600, 120, 8925, 1140), true);
+    Image1 = picture(client, "Image1", Pictures::toolbarLeft(), twipRect(120, 120, 900, 1140));
+    Image4 = picture(client, "Image4", Pictures::toolbarRight(), twipRect(9240, 120, 450, 1140));
+    Image3 = picture(client, "Image3", Pictures::toolbarSeparator(), twipRect(2295, 120, 330, 1140));
+    Image10 = picture(client, "Image10", Pictures::toolbarSeparator(), twipRect(4710, 120, 330, 1140));
+    Image11 = picture(client, "Image11", Pictures::toolbarSeparator(), twipRect(7080, 120, 330, 1140));
 
-    imgAdd = pictureButton(client, "imgAdd", Pictures::toolbarTile(Tile::Add), twips(240, 240, 1005, 945));
+    imgAdd = pictureButton(client, "imgAdd", Pictures::toolbarTile(Tile::Add), twipRect(240, 240, 1005, 945));
     imgRemove = pictureButton(client, "imgRemove", Pictures::toolbarTile(Tile::Remove),
-                              twips(1320, 240, 1005, 945));
+                              twipRect(1320, 240, 1005, 945));
     imgConvert = pictureButton(client, "imgConvert", Pictures::toolbarTile(Tile::Convert),
-                               twips(2610, 240, 1005, 945));
+                               twipRect(2610, 240, 1005, 945));
     // The disabled looks lie over their buttons and take their clicks.
     imgConvertDisabled = picture(client, "imgConvertDisabled", Pictures::toolbarTile(Tile::Convert, true),
-                                 twips(2610, 240, 1005, 945), true);
+                                 twipRect(2610, 240, 1005, 945), true);
     imgConvertDisabled->hide();
-    imgStop = pictureButton(client, "imgStop", Pictures::toolbarTile(Tile::Stop), twips(3720, 240, 1005, 945));
+    imgStop = pictureButton(client, "imgStop", Pictures::toolbarTile(Tile::Stop), twipRect(3720, 240, 1005, 945));
     imgStopDisabled = picture(client, "imgStopDisabled", Pictures::toolbarTile(Tile::Stop, true),
-                              twips(3720, 240, 1005, 945), true);
-    imgUp = pictureButton(client, "imgUp", Pictures::toolbarTile(Tile::Up), twips(5040, 240, 1005, 945));
-    imgDown = pictureButton(client, "imgDown", Pictures::toolbarTile(Tile::Down), twips(6120, 240, 1005, 945));
-    imgExit = pictureButton(client, "imgExit", Pictures::toolbarTile(Tile::Exit), twips(8520, 240, 1005, 945));
+                              twipRect(3720, 240, 1005, 945), true);
+    imgUp = pictureButton(client, "imgUp", Pictures::toolbarTile(Tile::Up), twipRect(5040, 240, 1005, 945));
+    imgDown = pictureButton(client, "imgDown", Pictures::toolbarTile(Tile::Down), twipRect(6120, 240, 1005, 945));
+    imgExit = pictureButton(client, "imgExit", Pictures::toolbarTile(Tile::Exit), twipRect(8520, 240, 1005, 945));
 }
 
 void frmMain::createSettingsPanel(QWidget* client)
 {
     using Pictures::SmallButton;
-    Frame3 = panel(client, "Frame3", QStringLiteral("Conversion Settings"), twips(120, 3600, 5970, 2415));
-    Image5 = picture(Frame3, "Image5", Pictures::headerStrip(), twips(0, 0, 5955, 285), true);
-    Label11 = titleLabel(Frame3, "Label11", QStringLiteral("Conversion Settings"), twips(75, 30, 1455, 255));
-    Label13 = label(Frame3, "Label13", QStringLiteral("Profile:"), twips(135, 360, 1335, 255));
+    Frame3 = panel(client, "Frame3", QStringLiteral("Conversion Settings"), twipRect(120, 3600, 5970, 2415));
+    Image5 = picture(Frame3, "Image5", Pictures::headerStrip(), twipRect(0, 0, 5955, 285), true);
+    Label11 = titleLabel(Frame3, "Label11", QStringLiteral("Conversion Settings"), twipRect(75, 30, 1455, 255));
+    Label13 = label(Frame3, "Label13", QStringLiteral("Profile:"), twipRect(135, 360, 1335, 255));
 
-    Combo1 = place(new QComboBox(Frame3), "Combo1", twips(120, 600, 5700, 330));
+    Combo1 = place(new QComboBox(Frame3), "Combo1", twipRect(120, 600, 5700, 330));
     Combo1->addItems(SettingsLists::profiles());
     Combo1->setCurrentIndex(-1);
 
-    Label10 = label(Frame3, "Label10", QStringLiteral("Output Directory:"), twips(120, 1080, 1335, 255));
-    txtOutput = place(new QLineEdit(Frame3), "txtOutput", twips(120, 1320, 5655, 315));
+    Label10 = label(Frame3, "Label10", QStringLiteral("Output Directory:"), twipRect(120, 1080, 1335, 255));
+    txtOutput = place(new QLineEdit(Frame3), "txtOutput", twipRect(120, 1320, 5655, 315));
     txtOutput->setReadOnly(true);
     txtOutput->setFont(namedFont("MS Sans Serif", 8.25));
 
     imgOpenLocation = pictureButton(Frame3, "imgOpenLocation", Pictures::smallButton(SmallButton::OpenLocation),
-                                    twips(120, 1755, 1365, 540));
+                                    twipRect(120, 1755, 1365, 540));
     imgBrowse = pictureButton(Frame3, "imgBrowse", Pictures::smallButton(SmallButton::SelectFolder),
-                              twips(1560, 1755, 1365, 540));
+                              twipRect(1560, 1755, 1365, 540));
     imgConvertSmall = pictureButton(Frame3, "imgConvertSmall", Pictures::smallButton(SmallButton::ConvertFiles),
-                                    twips(4410, 1755, 1365, 540));
+                                    twipRect(4410, 1755, 1365, 540));
 }
 
 void frmMain::createVideoPanel(QWidget* client)
 {
-    Frame1 = panel(client, "Frame1", QStringLiteral("Video"), twips(120, 6120, 2970, 2415));
-    Image6 = picture(Frame1, "Image6", Pictures::headerStrip(), twips(-1680, 0, 4635, 285), true);
-    Label3 = titleLabel(Frame1, "Label3", QStringLiteral("Video"), twips(75, 30, 1455, 255));
+    Frame1 = panel(client, "Frame1", QStringLiteral("Video"), twipRect(120, 6120, 2970, 2415));
+    Image6 = picture(Frame1, "Image6", Pictures::headerStrip(), twipRect(-1680, 0, 4635, 285), true);
+    Label3 = titleLabel(Frame1, "Label3", QStringLiteral("Video"), twipRect(75, 30, 1455, 255));
 
-    Label2 = label(Frame1, "Label2", QStringLiteral("Codec"), twips(120, 480, 615, 255));
-    Combo2 = comboBox(Frame1, "Combo2", SettingsLists::videoCodecs(), twips(1080, 480, 1695, 330));
-    Label1 = label(Frame1, "Label1", QStringLiteral("Bitrate"), twips(120, 840, 615, 255));
-    Combo3 = comboBox(Frame1, "Combo3", {}, twips(1080, 840, 1695, 330));
-    Label4 = label(Frame1, "Label4", QStringLiteral("Framerate"), twips(120, 1200, 855, 255));
-    Combo7 = comboBox(Frame1, "Combo7", {}, twips(1080, 1200, 1695, 330));
-    Label8 = label(Frame1, "Label8", QStringLiteral("Size"), twips(120, 1560, 615, 255));
-    Combo8 = comboBox(Frame1, "Combo8", SettingsLists::videoSizes(), twips(1080, 1560, 1695, 330));
-    Label18 = label(Frame1, "Label18", QStringLiteral("Extension"), twips(120, 1920, 855, 255));
-    Combo9 = comboBox(Frame1, "Combo9", SettingsLists::extensions(), twips(1080, 1920, 1695, 330));
+    Label2 = label(Frame1, "Label2", QStringLiteral("Codec"), twipRect(120, 480, 615, 255));
+    Combo2 = comboBox(Frame1, "Combo2", SettingsLists::videoCodecs(), twipRect(1080, 480, 1695, 330));
+    Label1 = label(Frame1, "Label1", QStringLiteral("Bitrate"), twipRect(120, 840, 615, 255));
+    Combo3 = comboBox(Frame1, "Combo3", {}, twipRect(1080, 840, 1695, 330));
+    Label4 = label(Frame1, "Label4", QStringLiteral("Framerate"), twipRect(120, 1200, 855, 255));
+    Combo7 = comboBox(Frame1, "Combo7", {}, twipRect(1080, 1200, 1695, 330));
+    Label8 = label(Frame1, "Label8", QStringLiteral("Size"), twipRect(120, 1560, 615, 255));
+    Combo8 = comboBox(Frame1, "Combo8", SettingsLists::videoSizes(), twipRect(1080, 1560, 1695, 330));
+    Label18 = label(Frame1, "Label18", QStringLiteral("Extension"), twipRect(120, 1920, 855, 255));
+    Combo9 = comboBox(Frame1, "Combo9", SettingsLists::extensions(), twipRect(1080, 1920, 1695, 330));
 
     // Never shown: their values come only from the settings store.
-    Check1 = place(new QCheckBox(QStringLiteral("Match Quality"), Frame1), "Check1", twips(120, 2280, 1455, 210));
+    Check1 = place(new QCheckBox(QStringLiteral("Match Quality"), Frame1), "Check1", twipRect(120, 2280, 1455, 210));
     Check1->hide();
     Check2 = place(new QCheckBox(QStringLiteral("Remove Interlace"), Frame1), "Check2",
-                   twips(240, 2640, 1695, 210));
+                   twipRect(240, 2640, 1695, 210));
     Check2->hide();
 }
 
 void frmMain::createAudioPanel(QWidget* client)
 {
-    Frame2 = panel(client, "Frame2", QStringLiteral("Audio"), twips(3150, 6120, 2970, 2415));
-    Image7 = picture(Frame2, "Image7", Pictures::headerStrip(), twips(-75, 0, 3030, 285), true);
-    Label7 = titleLabel(Frame2, "Label7", QStringLiteral("Audio"), twips(60, 30, 615, 255));
+    Frame2 = panel(client, "Frame2", QStringLiteral("Audio"), twipRect(3150, 6120, 2970, 2415));
+    Image7 = picture(Frame2, "Image7", Pictures::headerStrip(), twipRect(-75, 0, 3030, 285), true);
+    Label7 = titleLabel(Frame2, "Label7", QStringLiteral("Audio"), twipRect(60, 30, 615, 255));
 
-    Label5 = label(Frame2, "Label5", QStringLiteral("Codec"), twips(120, 480, 855, 255));
-    Combo4 = comboBox(Frame2, "Combo4", SettingsLists::audioCodecs(), twips(1080, 480, 1695, 330));
-    Label6 = label(Frame2, "Label6", QStringLiteral("Bitrate"), twips(120, 840, 855, 255));
-    Combo5 = comboBox(Frame2, "Combo5", SettingsLists::audioBitrates(), twips(1080, 840, 1695, 330));
-    Label12 = label(Frame2, "Label12", QStringLiteral("Samples"), twips(120, 1200, 855, 255));
-    Combo6 = comboBox(Frame2, "Combo6", SettingsLists::sampleRates(), twips(1080, 1200, 1695, 330));
+    Label5 = label(Frame2, "Label5", QStringLiteral("Codec"), twipRect(120, 480, 855, 255));
+    Combo4 = comboBox(Frame2, "Combo4", SettingsLists::audioCodecs(), twipRect(1080, 480, 1695, 330));
+    Label6 = label(Frame2, "Label6", QStringLiteral("Bitrate"), twipRect(120, 840, 855, 255));
+    Combo5 = comboBox(Frame2, "Combo5", SettingsLists::audioBitrates(), twipRect(1080, 840, 1695, 330));
+    Label12 = label(Frame2, "Label12", QStringLiteral("Samples"), twipRect(120, 1200, 855, 255));
+    Combo6 = comboBox(Frame2, "Combo6", SettingsLists::sampleRates(), twipRect(1080, 1200, 1695, 330));
 
-    Label16 = label(Frame2, "Label16", QStringLiteral("Channels"), twips(120, 1665, 855, 255));
-    Option1 = place(new OptionButton(QStringLiteral("Mono"), Frame2), "Option1", twips(1080, 1680, 855, 210));
-    Option2 = place(new OptionButton(QStringLiteral("Stereo"), Frame2), "Option2", twips(2040, 1680, 855, 210));
+    Label16 = label(Frame2, "Label16", QStringLiteral("Channels"), twipRect(120, 1665, 855, 255));
+    Option1 = place(new OptionButton(QStringLiteral("Mono"), Frame2), "Option1", twipRect(1080, 1680, 855, 210));
+    Option2 = place(new OptionButton(QStringLiteral("Stereo"), Frame2), "Option2", twipRect(2040, 1680, 855, 210));
     OptionButton::makeGroup(Option1, Option2);
     Option2->setChecked(true);
 }
 
 void frmMain::createStatisticsPanel(QWidget* client)
 {
-    Frame4 = panel(client, "Frame4", QStringLiteral("Statistics"), twips(6240, 3600, 3450, 4935));
-    Image13 = picture(Frame4, "Image13", Pictures::headerStrip(), twips(-600, 15, 4035, 285), true);
-    Label15 = titleLabel(Frame4, "Label15", QStringLiteral("Statistics"), twips(45, 30, 1455, 255));
+    Frame4 = panel(client, "Frame4", QStringLiteral("Statistics"), twipRect(6240, 3600, 3450, 4935));
+    Image13 = picture(Frame4, "Image13", Pictures::headerStrip(), twipRect(-600, 15, 4035, 285), true);
+    Label15 = titleLabel(Frame4, "Label15", QStringLiteral("Statistics"), twipRect(45, 30, 1455, 255));
 
-    Label17 = label(Frame4, "Label17", QStringLiteral("Path:"), twips(120, 480, 735, 255));
-    lblPath = label(Frame4, "lblPath", QStringLiteral("--.--"), twips(960, 480, 2295, 375));
+    Label17 = label(Frame4, "Label17", QStringLiteral("Path:"), twipRect(120, 480, 735, 255));
+    lblPath = label(Frame4, "lblPath", QStringLiteral("--.--"), twipRect(960, 480, 2295, 375));
     lblPath->setWordWrap(true);
-    Label20 = label(Frame4, "Label20", QStringLiteral("Date:"), twips(120, 1200, 615, 255));
-    lblDate = label(Frame4, "lblDate", QStringLiteral("--.--"), twips(960, 1200, 1335, 255));
-    Label22 = label(Frame4, "Label22", QStringLiteral("Status:"), twips(120, 1560, 615, 255));
-    Label9 = label(Frame4, "Label9", QStringLiteral("--.--"), twips(960, 1440, 2055, 855));
+    Label20 = label(Frame4, "Label20", QStringLiteral("Date:"), twipRect(120, 1200, 615, 255));
+    lblDate = label(Frame4, "lblDate", QStringLiteral("--.--"), twipRect(960, 1200, 1335, 255));
+    Label22 = label(Frame4, "Label22", QStringLiteral("Status:"), twipRect(120, 1560, 615, 255));
+    Label9 = label(Frame4, "Label9", QStringLiteral("--.--"), twipRect(960, 1440, 2055, 855));
     Label9->setFont(namedFont("Verdana", 14.25, true));
     Label9->setWordWrap(true);
 }
