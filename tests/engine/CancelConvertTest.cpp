@@ -64,9 +64,7 @@ protected:
     }
     ~CancelConvert() override
     {
-        for (const char* name : {"FAKE_TOOL_SLEEP_MS", "FAKE_TOOL_CHILD_PID", "FAKE_TOOL_RECORD",
-                                 "FAKE_TOOL_IGNORE_TERM"})
-            ::unsetenv(name);
+        resetFakeToolEnvironment();
     }
 
     void start()

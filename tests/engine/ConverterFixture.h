@@ -20,9 +20,7 @@ class ConverterFixture : public ::testing::Test {
 protected:
     ConverterFixture()
     {
-        for (const char* v : {"FAKE_TOOL_RECORD", "FAKE_TOOL_BYTES", "FAKE_TOOL_SLEEP_MS", "FAKE_TOOL_EXIT",
-                              "FAKE_TOOL_CHILD_PID"})
-            ::unsetenv(v);
+        resetFakeToolEnvironment();
         ::setenv("FAKE_TOOL_RECORD", recordFile().c_str(), 1);
         avc.OnConverting([this] { log.push_back("Converting"); });
         avc.OnComplete([this] { log.push_back("Complete"); });

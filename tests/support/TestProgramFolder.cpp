@@ -56,3 +56,10 @@ std::string fakeToolPath()
 {
     return FAKE_TOOL_PATH;
 }
+
+void resetFakeToolEnvironment()
+{
+    for (const char* name : {"FAKE_TOOL_RECORD", "FAKE_TOOL_BYTES", "FAKE_TOOL_SLEEP_MS", "FAKE_TOOL_EXIT",
+                             "FAKE_TOOL_CHILD_PID", "FAKE_TOOL_IGNORE_TERM"})
+        ::unsetenv(name);
+}

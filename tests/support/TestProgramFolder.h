@@ -30,3 +30,7 @@ std::string readFile(const std::string& path);
 
 // The fake tool's path in the build.
 std::string fakeToolPath();
+
+// Unsets every variable that steers the fake tool, so each test starts from
+// a tool that writes nothing and exits 0 at once.
+void resetFakeToolEnvironment();

@@ -45,9 +45,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest()
     {
-        for (const char* v : {"FAKE_TOOL_RECORD", "FAKE_TOOL_BYTES", "FAKE_TOOL_SLEEP_MS", "FAKE_TOOL_EXIT",
-                              "FAKE_TOOL_CHILD_PID"})
-            ::unsetenv(v);
+        resetFakeToolEnvironment();
         ::setenv("FAKE_TOOL_RECORD", recordFile().c_str(), 1);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
         folder.installFakeTool();
