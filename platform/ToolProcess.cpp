@@ -176,11 +176,6 @@ bool ToolProcess::start(const std::string& commandLine)
     return true;
 }
 
-bool ToolProcess::isStarted() const
-{
-    return m_state->pid > 0;
-}
-
 ToolProcess::ReadStatus ToolProcess::read(char* buffer, std::size_t maxBytes, std::size_t& bytesRead)
 {
     bytesRead = 0;
@@ -245,11 +240,6 @@ void ToolProcess::escalateTermination()
         ::kill(-s.pid, SIGKILL);
         s.killSent = true;
     }
-}
-
-bool ToolProcess::terminationRequested() const
-{
-    return m_state->terminationRequested;
 }
 
 } // namespace platform

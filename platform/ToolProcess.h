@@ -34,8 +34,6 @@ public:
     // A child of an earlier start is released first (see ~ToolProcess).
     bool start(const std::string& commandLine);
 
-    bool isStarted() const;
-
     // Reads at most maxBytes into buffer without waiting.
     ReadStatus read(char* buffer, std::size_t maxBytes, std::size_t& bytesRead);
 
@@ -54,7 +52,6 @@ public:
     // Call regularly while the run lasts: sends the hard kill when a requested
     // termination has not taken effect within the grace period.
     void escalateTermination();
-    bool terminationRequested() const;
 
 private:
     struct State;
