@@ -1,0 +1,61 @@
+#include "TimedApplication.h"
+
+#include "BatchRig.h"
+
+#include <QEvent>
+#include <QMetaEnum>
+
+TimedApplication::TimedApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool TimedApplication::notify(QObject* receiver, QEvent* event)
+{
+    if (!m_recording || m_depth > 0) {
+        ++m_depth;
+        const bool result = QApplication::notify(receiver, event);
+        --m_depth;
+        return result;
+    }
+    // Read before delivery: the handler may delete either.
+    const QEvent::Type type = event->type();
+    const bool watched = receiver == m_watched;
+    const char* className = receiver->metaObject()->className();
+    const QString objectName = receiver->objectName();
+    const long long start = monotonicNs();
+    ++m_depth;
+    const bool result = QApplication::notify(receiver, event);
+    --m_depth;
+    const long long end = monotonicNs();
+    const double ms = (end - start) / 1e6;
+    m_deliveriesMs.push_back(ms);
+    if (watched) {
+        m_watchedMs.push_back(ms);
+        m_watchedLastEndNs = end;
+    }
+    if (ms > m_longestMs) {
+        m_longestMs = ms;
+        const char* typeName = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+        m_longestWhat = QStringLiteral("%1 to %2 %3")
+                            .arg(QString::fromLatin1(typeName ? typeName : "?"), QString::fromLatin1(className),
+                                 objectName.isEmpty() ? QStringLiteral("(unnamed)") : objectName);
+    }
+    return result;
+}
+
+void TimedApplication::startRecording(const QObject* watched)
+{
+    m_watched = watched;
+    m_deliveriesMs.clear();
+    m_watchedMs.clear();
+    m_longestMs = -1;
+    m_longestWhat.clear();
+    m_watchedLastEndNs = 0;
+    m_recording = true;
+}
+
+void TimedApplication::stopRecording()
+{
+    m_recording = false;
+}
