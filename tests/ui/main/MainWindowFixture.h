@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/main/QueueList.h"
 #include "ui/main/frmMain.h"
 
 #include "support/TestProgramFolder.h"
@@ -7,8 +8,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -123,14 +126,26 @@ protected:
 
     // Delivers Timer1's ticks by hand until done() holds; the check follows
     // every tick.
-    static bool tickUntil(frmMain& window, const std::function<bool()>& done)
+    static bool tickUntil(frmMain& window, const std::function<bool()>& done, int timeoutMs = 30000)
     {
-        return waitFor([&] {
-            if (done())
-                return true;
-            window.pollTimer().tick();
-            return done();
-        });
+        return waitFor(
+            [&] {
+                if (done())
+                    return true;
+                window.pollTimer().tick();
+                return done();
+            },
+            timeoutMs);
+    }
+
+    // Drags the data onto the queue and drops it there, as the desktop does.
+    static void dropOnQueue(frmMain& window, QMimeData& data)
+    {
+        QWidget* target = window.lstFilename->viewport();
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
     }
 
     static bool convertingLook(const frmMain& window)
