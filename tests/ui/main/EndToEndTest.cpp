@@ -1,5 +1,13 @@
-// The window converting a real clip with the real conversion tool and FFmpeg.
+// The window converting real clips with the real conversion tool and FFmpeg:
+// one batch per profile family, every output probed against what its profile
+// asks for.
 #include "MainWindowFixture.h"
+
+#include "ToolHarness.h"
+
+#include "profiles/ProfileHost.h"
+#include "profiles/ProfileTable.h"
+#include "ui/main/OptionButton.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -7,8 +15,276 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QtTest/QTest>
+
+#include <optional>
+
+namespace {
+
+// What an output should hold, as the converter's settings say it; an empty
+// value leaves the choice to the tool (the container's codec) or the source.
+struct Wanted {
+    std::string extension;
+    std::string videoSize;
+    std::string frameRate;
+    std::string videoCodec;
+    std::string audioCodec;
+    std::string audioSamples;
+    std::string audioChannels;
+};
+
+Wanted wantedOf(const std::string& extension, const std::vector<ProfileAssignment>& settings)
+{
+    Wanted wanted;
+    wanted.extension = extension;
+    for (const ProfileAssignment& a : settings) {
+        switch (a.property) {
+        case ProfileProperty::VideoSize: wanted.videoSize = a.value; break;
+        case ProfileProperty::VideoFrameRate: wanted.frameRate = a.value; break;
+        case ProfileProperty::VideoCodec: wanted.videoCodec = a.value; break;
+        case ProfileProperty::AudioCodec: wanted.audioCodec = a.value; break;
+        case ProfileProperty::AudioSamples: wanted.audioSamples = a.value; break;
+        case ProfileProperty::AudioChannels: wanted.audioChannels = a.value; break;
+        default: break;
+        }
+    }
+    return wanted;
+}
+
+// The custom controls as a user sets them; the expectation is read from the
+// same values, not from the window.
+Wanted wantedOf(const CustomValues& custom)
+{
+    Wanted wanted;
+    wanted.extension = custom.extension;
+    wanted.videoSize = custom.videoSize;
+    wanted.frameRate = custom.frameRate;
+    wanted.videoCodec = custom.videoCodec;
+    wanted.audioCodec = custom.audioCodec;
+    wanted.audioSamples = custom.audioSamples;
+    wanted.audioChannels = custom.mono ? "1" : custom.stereo ? "2" : "";
+    return wanted;
+}
+
+// How ffprobe names what the tool writes into a container, and the codecs the
+// tool picks there when the settings name none.
+struct Container {
+    const char* extension;
+    const char* format;
+    bool audioOnly;
+    const char* videoCodec;
+    const char* audioCodec;
+};
+
+const Container kContainers[] = {
+    {".avi", "avi", false, "mpeg4", "mp3"},
+    {".mp3", "mp3", true, "", "mp3"},
+    {".mp4", "mov,mp4,m4a,3gp,3g2,mj2", false, "h264", "aac"},
+};
+
+const Container* containerOf(const std::string& extension)
+{
+    for (const Container& c : kContainers) {
+        if (extension == c.extension)
+            return &c;
+    }
+    return nullptr;
+}
+
+// ffprobe's name for what the tool encodes when asked for a codec.
+std::string probedCodec(const std::string& asked)
+{
+    if (asked == "xvid")
+        return "mpeg4"; // libxvid writes MPEG-4 part 2
+    return asked;
+}
+
+// ffprobe's r_frame_rate for a rate the tool was given.
+std::string probedRate(const std::string& asked)
+{
+    if (asked == "29.97")
+        return "30000/1001";
+    return asked + "/1";
+}
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+Size sizeOf(const std::string& text)
+{
+    Size size;
+    std::sscanf(text.c_str(), "%dx%d", &size.width, &size.height);
+    return size;
+}
+
+struct Family {
+    const char* name;
+    const char* profile;
+    std::optional<CustomValues> custom;
+};
+
+CustomValues customMp4()
+{
+    CustomValues v;
+    v.extension = ".mp4";
+    v.videoCodec = "mpeg4";
+    v.videoBitrate = "500";
+    v.frameRate = "15";
+    v.videoSize = "176x144";
+    v.audioCodec = "aac";
+    v.audioBitrate = "64";
+    v.audioSamples = "22050";
+    v.mono = true;
+    return v;
+}
+
+const Family kFamilies[] = {
+    {"audio", "MP3 Sound (MP3)", std::nullopt},
+    {"MPEG-4 AVI", "AVI (MPEG4-XviD-Compatible)", std::nullopt},
+    {"H.264", "Sony PSP (PSP AVC)", std::nullopt},
+    {"custom", kCustomProfileName, customMp4()},
+};
+
+const Clip kClips[] = {Clip::VideoAndAudio, Clip::Interlaced, Clip::AudioOnly};
+
+QString nameOf(Clip clip)
+{
+    return QFileInfo(QString::fromStdString(clipPath(clip))).fileName();
+}
+
+// Picks an entry of the combo box's list, as a click in its popup does.
+::testing::AssertionResult pick(QComboBox* box, const std::string& text)
+{
+    const int index = box->findText(QString::fromStdString(text));
+    if (index < 0)
+        return ::testing::AssertionFailure() << text << " is not in the list";
+    box->setCurrentIndex(index);
+    return ::testing::AssertionSuccess();
+}
+
+// Replaces the combo box's text by typing.
+void type(QComboBox* box, const std::string& text)
+{
+    box->lineEdit()->selectAll();
+    QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+    QTest::keyClicks(box->lineEdit(), QString::fromStdString(text));
+}
+
+} // namespace
 
 using EndToEndTest = MainWindowTest;
+
+TEST_F(EndToEndTest, EachProfileFamilyConvertsTheWholeQueue)
+{
+    if (ffmpegPath().empty() || ffprobePath().empty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    folder.installTool(REAL_TOOL_PATH);
+    QDir().mkpath(inputFolder());
+    QStringList names;
+    std::vector<Probe> sources;
+    for (Clip clip : kClips) {
+        names << nameOf(clip);
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(clipPath(clip)), inputPath(names.last())));
+        sources.push_back(probe(clipPath(clip)));
+        ASSERT_TRUE(sources.back().ok);
+    }
+
+    auto w = openWindow();
+    queue(*w, names);
+    const QDir output(w->txtOutput->text());
+
+    for (const Family& family : kFamilies) {
+        SCOPED_TRACE(family.name);
+        ASSERT_TRUE(pick(w->Combo1, family.profile));
+        Wanted wanted;
+        if (family.custom) {
+            const CustomValues& v = *family.custom;
+            // The controls follow the profile at the window's next Timer2 tick.
+            ASSERT_TRUE(waitFor([&] { return w->Combo2->isEnabled(); }, 5000));
+            ASSERT_TRUE(pick(w->Combo9, v.extension));
+            ASSERT_TRUE(pick(w->Combo2, v.videoCodec));
+            type(w->Combo3, v.videoBitrate);
+            type(w->Combo7, v.frameRate);
+            ASSERT_TRUE(pick(w->Combo8, v.videoSize));
+            ASSERT_TRUE(pick(w->Combo4, v.audioCodec));
+            ASSERT_TRUE(pick(w->Combo5, v.audioBitrate));
+            ASSERT_TRUE(pick(w->Combo6, v.audioSamples));
+            (v.mono ? w->Option1 : w->Option2)->click();
+            wanted = wantedOf(v);
+        } else {
+            const ProfileEntry* entry = findProfile(family.profile);
+            ASSERT_NE(entry, nullptr);
+            wanted = wantedOf(entry->extension, entry->settings);
+        }
+        const Container* container = containerOf(wanted.extension);
+        ASSERT_NE(container, nullptr) << wanted.extension;
+
+        w->imgConvert_Click();
+        EXPECT_TRUE(convertingLook(*w));
+        bool failed = false;
+        ASSERT_TRUE(tickUntil(
+            *w,
+            [&] {
+                failed = failed || w->Label9->text() == "Failed";
+                return !w->Timer1->isActive();
+            },
+            120000));
+        EXPECT_FALSE(failed);
+        EXPECT_EQ(w->Label9->text(), "Done");
+        EXPECT_TRUE(idleLook(*w));
+        const int last = int(names.size()) - 1;
+        EXPECT_EQ(w->selectedPosition(), last);
+        EXPECT_EQ(w->lstPath->currentRow(), last);
+
+        QStringList outputs;
+        for (const QString& name : names)
+            outputs << name + QString::fromStdString(wanted.extension);
+        // Nothing else: no temporary file of the tool is left behind.
+        QStringList sortedOutputs = outputs;
+        sortedOutputs.sort();
+        EXPECT_EQ(output.entryList(QDir::Files | QDir::Hidden, QDir::Name), sortedOutputs);
+
+        for (std::size_t i = 0; i < std::size(kClips); ++i) {
+            const Clip clip = kClips[i];
+            const std::string path = output.filePath(outputs[int(i)]).toStdString();
+            SCOPED_TRACE(path);
+            const Probe& source = sources[i];
+            const Probe got = probe(path);
+            ASSERT_TRUE(got.ok);
+            EXPECT_EQ(got.formatName, container->format);
+            EXPECT_NEAR(got.duration, clipDuration(clip), 0.25);
+            EXPECT_EQ(got.otherStreams, 0);
+
+            if (container->audioOnly || source.video.empty()) {
+                EXPECT_TRUE(got.video.empty());
+            } else {
+                ASSERT_EQ(got.video.size(), 1u);
+                const ProbedStream& v = got.video[0];
+                EXPECT_EQ(v.codec, wanted.videoCodec.empty() ? container->videoCodec : probedCodec(wanted.videoCodec));
+                const Size size = wanted.videoSize.empty() ? Size{source.video[0].width, source.video[0].height}
+                                                           : sizeOf(wanted.videoSize);
+                EXPECT_EQ(v.width, size.width);
+                EXPECT_EQ(v.height, size.height);
+                EXPECT_EQ(v.frameRate,
+                          wanted.frameRate.empty() ? source.video[0].frameRate : probedRate(wanted.frameRate));
+            }
+
+            ASSERT_EQ(got.audio.size(), 1u);
+            const ProbedStream& a = got.audio[0];
+            EXPECT_EQ(a.codec, wanted.audioCodec.empty() ? container->audioCodec : probedCodec(wanted.audioCodec));
+            EXPECT_EQ(a.sampleRate,
+                      wanted.audioSamples.empty() ? source.audio[0].sampleRate : std::stoi(wanted.audioSamples));
+            EXPECT_EQ(a.channels,
+                      wanted.audioChannels.empty() ? source.audio[0].channels : std::stoi(wanted.audioChannels));
+        }
+        // The next family starts from an empty folder, so a file it fails to
+        // write cannot pass on the strength of this one.
+        for (const QString& name : outputs)
+            QFile::remove(output.filePath(name));
+    }
+}
 
 TEST_F(EndToEndTest, ConvertsAClipAndReportsAMissingOneAsFailed)
 {
