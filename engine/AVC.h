@@ -73,6 +73,9 @@ private:
     void StartToolProcess(const std::string& CommandLine);
     std::string GetShortPath(const std::string& LongPath) const;
     void Timer1_Timer();
+    void OutputReady();
+    platform::ToolProcess::ReadStatus DrainOutput();
+    void EndRun();
     void ClearSettings();
     RunResult ResultOfFinishedRun() const;
 

@@ -5,7 +5,10 @@
 
 namespace {
 constexpr int kPollIntervalMs = 300;
-constexpr std::size_t kReadChunk = 256;
+constexpr std::size_t kReadChunk = 16 * 1024;
+// Bounds one drain so that a tool writing without pause cannot hold the
+// owner's thread; the rest waits for the next tick or wake-up.
+constexpr std::size_t kDrainLimit = 1024 * 1024;
 } // namespace
 
 AVC::AVC(PollTimer& Timer1)
@@ -17,13 +20,17 @@ AVC::AVC(PollTimer& Timer1)
 AVC::~AVC()
 {
     // Releasing drops the timer only; a running tool goes on by itself.
-    if (m_timer1)
+    if (m_timer1) {
+        m_timer1->watchOutput(-1, {});
         m_timer1->setTickHandler({});
+    }
     m_timer1 = nullptr;
 }
 
 void AVC::StartToolProcess(const std::string& CommandLine)
 {
+    // A start during a run replaces that run's pipe: stop watching it first.
+    m_timer1->watchOutput(-1, {});
     if (!m_process.start(CommandLine)) {
         // Without this the owner would wait for a Complete that never comes.
         RaiseErrorEvent(std::string("Unable to start ") + kToolFileName);
@@ -34,6 +41,23 @@ void AVC::StartToolProcess(const std::string& CommandLine)
     m_cancelled = false;
     m_timer1->setInterval(kPollIntervalMs);
     m_timer1->setEnabled(true);
+    m_timer1->watchOutput(m_process.outputHandle(), [this] { OutputReady(); });
+}
+
+platform::ToolProcess::ReadStatus AVC::DrainOutput()
+{
+    // The output is not shown: take everything there is, so the tool never
+    // waits on a full pipe and its end is seen as soon as it comes.
+    using Status = platform::ToolProcess::ReadStatus;
+    char buffer[kReadChunk];
+    for (std::size_t taken = 0; taken < kDrainLimit;) {
+        std::size_t bytesRead = 0;
+        const Status status = m_process.read(buffer, sizeof buffer, bytesRead);
+        if (status != Status::Data)
+            return status;
+        taken += bytesRead;
+    }
+    return Status::Data;
 }
 
 void AVC::Timer1_Timer()
@@ -42,9 +66,7 @@ void AVC::Timer1_Timer()
         return; // a tick left over from a run that has ended
 
     // Never waits: "no data yet" keeps the run going like a read of 0 bytes.
-    char buffer[kReadChunk];
-    std::size_t bytesRead = 0;
-    const auto status = m_process.read(buffer, sizeof buffer, bytesRead);
+    const auto status = DrainOutput();
 
     const unsigned long runId = m_runId;
     RaiseConverting();
@@ -55,7 +77,28 @@ void AVC::Timer1_Timer()
         m_process.escalateTermination();
         return;
     }
+    EndRun();
+}
 
+void AVC::OutputReady()
+{
+    if (!m_running)
+        return;
+    if (DrainOutput() != platform::ToolProcess::ReadStatus::Ended)
+        return; // output between ticks is only taken; ticks raise Converting
+
+    // The end between ticks: the same events as on a tick that finds it.
+    const unsigned long runId = m_runId;
+    RaiseConverting();
+    if (runId != m_runId || !m_running)
+        return;
+    EndRun();
+}
+
+void AVC::EndRun()
+{
+    if (m_timer1)
+        m_timer1->watchOutput(-1, {});
     m_process.finish();
     m_running = false;
     m_lastRunResult = ResultOfFinishedRun();

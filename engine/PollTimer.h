@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 // The timer the converter borrows from its owner to poll the tool's output.
@@ -16,4 +17,16 @@ public:
 
     // Replaces the tick handler; an empty function stops delivery.
     virtual void setTickHandler(std::function<void()> handler) = 0;
+
+    // Optionally calls onReady on the owner's thread, between ticks, whenever
+    // the tool's output handle has something to read or has ended, so the end
+    // of a run is noticed when it happens rather than on the next tick. An
+    // owner that cannot watch handles keeps these defaults: runs then end on
+    // ticks alone. A negative handle or an empty function stops the watch; it
+    // is always stopped before the handle is closed.
+    virtual void watchOutput(std::intptr_t handle, std::function<void()> onReady)
+    {
+        (void)handle;
+        (void)onReady;
+    }
 };

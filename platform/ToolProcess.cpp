@@ -191,6 +191,11 @@ ToolProcess::ReadStatus ToolProcess::read(char* buffer, std::size_t maxBytes, st
     return ReadStatus::Ended;
 }
 
+std::intptr_t ToolProcess::outputHandle() const
+{
+    return m_state->readFd;
+}
+
 void ToolProcess::finish()
 {
     State& s = *m_state;

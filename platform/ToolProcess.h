@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,10 @@ public:
 
     // Reads at most maxBytes into buffer without waiting.
     ReadStatus read(char* buffer, std::size_t maxBytes, std::size_t& bytesRead);
+
+    // The native handle of the output's read end (a file descriptor on POSIX),
+    // for waiting on it in an event loop; -1 when there is none.
+    std::intptr_t outputHandle() const;
 
     // Closes the pipe and collects the child's exit status. Waits only for a
     // child that has already closed its output (at most a short moment); one

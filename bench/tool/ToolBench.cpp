@@ -1,6 +1,6 @@
 // Overhead of the conversion tool over the FFmpeg command it runs, on a 10 s
 // clip: wall and CPU time of both, median of several runs, and the bytes per
-// second the tool writes to the pipe the converter drains at 853 B/s.
+// second the tool writes to the pipe the converter drains.
 #include "Conversion.h"
 #include "DialectParser.h"
 #include "FfmpegLocator.h"
@@ -126,7 +126,7 @@ void compare(const char* title, const std::string& clip, const std::vector<std::
     std::printf("  fastest: ffmpeg %.3f s / %.3f s CPU, tool %.3f s / %.3f s CPU; ratio wall %.3f, CPU %.3f\n",
                 least(bareWall), least(bareCpu), least(toolWall), least(toolCpu), least(toolWall) / least(bareWall),
                 least(toolCpu) / least(bareCpu));
-    std::printf("  tool output: %.1f B/s (the converter drains 853 B/s)\n", median(bytesPerSecond));
+    std::printf("  tool output: %.1f B/s\n", median(bytesPerSecond));
     unlink(destination.c_str());
 }
 

@@ -39,20 +39,69 @@ TEST_F(ToolRun, SilentToolKeepsTheRunAliveWithoutWaiting)
     EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Succeeded);
 }
 
-TEST_F(ToolRun, OutputIsTakenAtMost256BytesATick)
+TEST_F(ToolRun, OneTickTakesAllTheOutputThereIs)
+{
+    // Nearly a full pipe of output, written before the first tick: one tick
+    // takes it all and finds the end, so a verbose tool never falls behind.
+    folder.installFakeTool();
+    ::setenv("FAKE_TOOL_BYTES", "60000", 1);
+    setPaths();
+    avc.ConvertMedia(true);
+    ASSERT_TRUE(waitUntilChildrenEnded());
+    timer.tick();
+    EXPECT_EQ(log, (Log{"Converting", "Complete"}));
+    EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Succeeded);
+}
+
+TEST_F(ToolRun, TheEndBetweenTicksEndsTheRunAtOnce)
 {
     folder.installFakeTool();
     ::setenv("FAKE_TOOL_BYTES", "1000", 1);
     setPaths();
     avc.ConvertMedia(true);
+    EXPECT_GE(timer.watchedHandle(), 0);
     ASSERT_TRUE(waitUntilChildrenEnded());
-    // 1000 bytes take four reads; the fifth finds the end.
-    for (int i = 0; i < 4; ++i) {
-        timer.tick();
-        EXPECT_EQ(log.back(), "Converting");
+
+    ASSERT_TRUE(timer.wake());
+    // The same pair a tick raises when it finds the end.
+    EXPECT_EQ(log, (Log{"Converting", "Complete"}));
+    EXPECT_FALSE(timer.isEnabled());
+    EXPECT_EQ(timer.watchedHandle(), -1);
+    EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Succeeded);
+    EXPECT_FALSE(timer.tick()); // nothing left for the timer
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(ToolRun, OutputBetweenTicksIsTakenWithoutEvents)
+{
+    folder.installFakeTool();
+    ::setenv("FAKE_TOOL_BYTES", "1000", 1);
+    ::setenv("FAKE_TOOL_SLEEP_MS", "1000", 1);
+    setPaths();
+    avc.ConvertMedia(true);
+    ASSERT_TRUE(timer.wake());
+    EXPECT_TRUE(log.empty()); // Converting stays on the timer's pace
+    EXPECT_TRUE(timer.isEnabled());
+    ASSERT_GT(tickUntilComplete(), 0);
+    EXPECT_EQ(log.back(), "Complete");
+}
+
+TEST_F(ToolRun, ReleasingTheConverterStopsTheWatch)
+{
+    folder.installFakeTool();
+    ::setenv("FAKE_TOOL_SLEEP_MS", "200", 1);
+    ManualTimer ownTimer;
+    {
+        AVC converter(ownTimer);
+        converter.SourceFile("/in/clip.avi");
+        converter.DestFile("/out/clip.avi.mp3");
+        converter.ConvertMedia(true);
+        EXPECT_GE(ownTimer.watchedHandle(), 0);
     }
-    timer.tick();
-    EXPECT_EQ(log, (Log{"Converting", "Converting", "Converting", "Converting", "Converting", "Complete"}));
+    EXPECT_EQ(ownTimer.watchedHandle(), -1);
+    EXPECT_FALSE(ownTimer.hasHandler());
+    EXPECT_TRUE(waitUntilChildrenEnded()); // the released tool, before the next test counts
+
 }
 
 TEST_F(ToolRun, ExitStatusIsReported)

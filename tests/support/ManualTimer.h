@@ -11,7 +11,26 @@ public:
     bool isEnabled() const override { return m_enabled; }
     void setTickHandler(std::function<void()> handler) override { m_handler = std::move(handler); }
 
+    void watchOutput(std::intptr_t handle, std::function<void()> onReady) override
+    {
+        m_watched = handle;
+        m_onOutputReady = std::move(onReady);
+    }
+
     bool hasHandler() const { return static_cast<bool>(m_handler); }
+    // The handle being watched, -1 when none.
+    std::intptr_t watchedHandle() const { return m_onOutputReady ? m_watched : -1; }
+
+    // Delivers the output watch's wake-up, as an event loop would between
+    // ticks; false when nothing is watched.
+    bool wake()
+    {
+        if (!m_onOutputReady)
+            return false;
+        auto onReady = m_onOutputReady;
+        onReady();
+        return true;
+    }
 
     // Delivers one tick when enabled, as a real timer would; false when disabled.
     bool tick()
@@ -27,4 +46,6 @@ private:
     int m_interval = 0;
     bool m_enabled = false;
     std::function<void()> m_handler;
+    std::intptr_t m_watched = -1;
+    std::function<void()> m_onOutputReady;
 };

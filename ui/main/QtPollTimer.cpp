@@ -1,5 +1,6 @@
 #include "QtPollTimer.h"
 
+#include <QSocketNotifier>
 #include <QTimer>
 
 QtPollTimer::QtPollTimer(QTimer& timer)
@@ -11,6 +12,38 @@ QtPollTimer::QtPollTimer(QTimer& timer)
 QtPollTimer::~QtPollTimer()
 {
     QObject::disconnect(m_connection);
+}
+
+void QtPollTimer::watchOutput(std::intptr_t handle, std::function<void()> onReady)
+{
+    // One notifier, re-pointed for each run: it may be told to stop from
+    // inside its own activation, so it is never deleted here.
+    if (m_outputNotifier)
+        m_outputNotifier->setEnabled(false);
+    m_onOutputReady = {};
+    if (handle < 0 || !onReady)
+        return;
+    if (!m_outputNotifier) {
+        m_outputNotifier = std::make_unique<QSocketNotifier>(QSocketNotifier::Read);
+        QObject::connect(m_outputNotifier.get(), &QSocketNotifier::activated, m_outputNotifier.get(),
+                         [this] { outputReady(); });
+    }
+    m_onOutputReady = std::move(onReady);
+    m_outputNotifier->setSocket(static_cast<qintptr>(handle));
+    m_outputNotifier->setEnabled(true);
+}
+
+void QtPollTimer::outputReady()
+{
+    if (!m_onOutputReady)
+        return;
+    if (m_timer.signalsBlocked()) {
+        // It fires for as long as the pipe is readable: hold it till a tick.
+        m_outputNotifier->setEnabled(false);
+        return;
+    }
+    auto onReady = m_onOutputReady;
+    onReady();
 }
 
 void QtPollTimer::setInterval(int milliseconds)
@@ -43,6 +76,8 @@ void QtPollTimer::setTickHandler(std::function<void()> handler)
 
 void QtPollTimer::tick()
 {
+    if (m_onOutputReady)
+        m_outputNotifier->setEnabled(true);
     if (!m_timer.isActive() || !m_handler)
         return;
     // The handler may replace itself (a new run starts inside the tick).

@@ -5,7 +5,9 @@
 #include <QMetaObject>
 
 #include <functional>
+#include <memory>
 
+class QSocketNotifier;
 class QTimer;
 
 // Lends a window's QTimer to the converter as its poll timer.
@@ -21,13 +23,21 @@ public:
     void setEnabled(bool enabled) override;
     bool isEnabled() const override;
     void setTickHandler(std::function<void()> handler) override;
+    // Watches the handle with a read notifier of the event loop. While the
+    // timer's signals are blocked (the timer is held) the watch is held too,
+    // until the next tick.
+    void watchOutput(std::intptr_t handle, std::function<void()> onReady) override;
 
     // Delivers one tick now, as the timer would; nothing while disabled.
     // The timer's timeout lands here too.
     void tick();
 
 private:
+    void outputReady();
+
     QTimer& m_timer;
     std::function<void()> m_handler;
     QMetaObject::Connection m_connection;
+    std::unique_ptr<QSocketNotifier> m_outputNotifier;
+    std::function<void()> m_onOutputReady;
 };
