@@ -156,7 +156,7 @@ void benchOne(TimedApplication& app, const ToolKind& kind, const ClipFolder& cli
     std::unique_ptr<frmMain> window = openBenchWindow();
 
     std::vector<double> ratios, windowWalls, shellWalls, windowGaps, shellGaps, firstStarts, tails, deliveries,
-        ticks, probeGaps;
+        ticks, wakeUps, probeGaps;
     std::vector<double> toolPeaksKb;
     QString longestWhat;
     double longestDelivery = -1;
@@ -175,7 +175,7 @@ void benchOne(TimedApplication& app, const ToolKind& kind, const ClipFolder& cli
         const bool finished = runWindowBatch(*window, clips, o.profile, o.timeoutSeconds * 1000, clickNs, &roundProbe);
         app.stopRecording();
         const std::vector<ToolRun> runs = readToolRuns(windowLog);
-        if (!finished || static_cast<int>(runs.size()) != o.files) {
+        if (!finished || app.batchEndNs() == 0 || static_cast<int>(runs.size()) != o.files) {
             std::printf("   round %d: NOT FINISHED after %d s: %zu of %d tool runs ended (gaps so far:", round,
                         o.timeoutSeconds, runs.size(), o.files);
             for (double g : gapsMs(runs))
@@ -183,12 +183,13 @@ void benchOne(TimedApplication& app, const ToolKind& kind, const ClipFolder& cli
             std::printf(" ms)\n");
             return;
         }
-        const double windowWall = (app.watchedLastEndNs() - clickNs) / 1e9;
+        const double windowWall = (app.batchEndNs() - clickNs) / 1e9;
         append(windowGaps, gapsMs(runs));
         firstStarts.push_back((runs.front().startNs - clickNs) / 1e6);
-        tails.push_back((app.watchedLastEndNs() - runs.back().endNs) / 1e6);
+        tails.push_back((app.batchEndNs() - runs.back().endNs) / 1e6);
         append(deliveries, app.deliveriesMs());
-        append(ticks, app.watchedMs());
+        append(ticks, app.ticksMs());
+        append(wakeUps, app.wakeUpsMs());
         append(probeGaps, roundProbe);
         if (largest(app.deliveriesMs()) > longestDelivery) {
             longestDelivery = largest(app.deliveriesMs());
@@ -234,9 +235,11 @@ void benchOne(TimedApplication& app, const ToolKind& kind, const ClipFolder& cli
     std::printf("   event loop held: longest delivery %.2f ms (%s), p99 %.3f ms, p99.9 %.3f ms of %zu deliveries\n",
                 longestDelivery, longestWhat.toLocal8Bit().constData(), percentile(deliveries, 99),
                 percentile(deliveries, 99.9), deliveries.size());
-    std::printf("   Timer1 tick (poll, and the next start on the last tick of a file): max %.2f ms, p99 %.3f ms,"
-                " median %.3f ms of %zu ticks\n",
-                largest(ticks), percentile(ticks, 99), median(ticks), ticks.size());
+    std::printf("   converter: Timer1 ticks max %.2f ms, p99 %.3f ms, median %.3f ms of %zu;"
+                " pipe wake-ups max %.2f ms, p99 %.3f ms, median %.3f ms of %zu"
+                " (the delivery that ends a file also starts the next)\n",
+                largest(ticks), percentile(ticks, 99), median(ticks), ticks.size(), largest(wakeUps),
+                percentile(wakeUps, 99), median(wakeUps), wakeUps.size());
     std::printf("   1 ms probe: longest gap between firings %.2f ms, p99.9 %.2f ms, p99 %.2f ms of %zu\n",
                 largest(probeGaps), percentile(probeGaps, 99.9), percentile(probeGaps, 99), probeGaps.size());
     std::printf("   tool runs: %d failed; same command lines in the shell loop: %s; tool peak RSS (largest of"

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QMetaEnum>
+#include <QTimer>
 
 TimedApplication::TimedApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -20,7 +21,7 @@ bool TimedApplication::notify(QObject* receiver, QEvent* event)
     }
     // Read before delivery: the handler may delete either.
     const QEvent::Type type = event->type();
-    const bool watched = receiver == m_watched;
+    const bool tick = receiver == m_timer1;
     const char* className = receiver->metaObject()->className();
     const QString objectName = receiver->objectName();
     const long long start = monotonicNs();
@@ -30,10 +31,14 @@ bool TimedApplication::notify(QObject* receiver, QEvent* event)
     const long long end = monotonicNs();
     const double ms = (end - start) / 1e6;
     m_deliveriesMs.push_back(ms);
-    if (watched) {
-        m_watchedMs.push_back(ms);
-        m_watchedLastEndNs = end;
-    }
+    if (tick)
+        m_ticksMs.push_back(ms);
+    else if (type == QEvent::SockAct)
+        m_wakeUpsMs.push_back(ms);
+    if (m_timer1->isActive())
+        m_timer1WasOn = true;
+    else if (m_timer1WasOn && m_batchEndNs == 0)
+        m_batchEndNs = end;
     if (ms > m_longestMs) {
         m_longestMs = ms;
         const char* typeName = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
@@ -44,14 +49,16 @@ bool TimedApplication::notify(QObject* receiver, QEvent* event)
     return result;
 }
 
-void TimedApplication::startRecording(const QObject* watched)
+void TimedApplication::startRecording(const QTimer* timer1)
 {
-    m_watched = watched;
+    m_timer1 = timer1;
+    m_timer1WasOn = timer1->isActive();
     m_deliveriesMs.clear();
-    m_watchedMs.clear();
+    m_ticksMs.clear();
+    m_wakeUpsMs.clear();
     m_longestMs = -1;
     m_longestWhat.clear();
-    m_watchedLastEndNs = 0;
+    m_batchEndNs = 0;
     m_recording = true;
 }
 

@@ -5,34 +5,42 @@
 
 #include <vector>
 
+class QTimer;
+
 // An application that times every event its event loop delivers (outermost
 // deliveries only: an event sent from inside a handler is part of that
-// handler's time). Times go to a list while recording is on; the deliveries to
-// one watched object (Timer1) are also kept apart.
+// handler's time). While recording, it also keeps apart the deliveries that
+// run the converter (the ticks of the window's Timer1, and wake-ups from a
+// socket notifier, which is how the converter may watch its pipe), and notes
+// when the batch ended: the end of the first delivery after which Timer1,
+// once on, is off (it stays on from one file to the next).
 class TimedApplication : public QApplication {
 public:
     TimedApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    void startRecording(const QObject* watched);
+    void startRecording(const QTimer* timer1);
     void stopRecording();
 
     // Milliseconds each delivery took, in order.
     const std::vector<double>& deliveriesMs() const { return m_deliveriesMs; }
-    const std::vector<double>& watchedMs() const { return m_watchedMs; }
+    const std::vector<double>& ticksMs() const { return m_ticksMs; }
+    const std::vector<double>& wakeUpsMs() const { return m_wakeUpsMs; }
     // Receiver and event type of the longest delivery.
     const QString& longestWhat() const { return m_longestWhat; }
-    // When the last delivery to the watched object ended (CLOCK_MONOTONIC ns).
-    long long watchedLastEndNs() const { return m_watchedLastEndNs; }
+    // CLOCK_MONOTONIC ns; 0 while the batch has not ended.
+    long long batchEndNs() const { return m_batchEndNs; }
 
 private:
     int m_depth = 0;
     bool m_recording = false;
-    const QObject* m_watched = nullptr;
+    const QTimer* m_timer1 = nullptr;
+    bool m_timer1WasOn = false;
     std::vector<double> m_deliveriesMs;
-    std::vector<double> m_watchedMs;
+    std::vector<double> m_ticksMs;
+    std::vector<double> m_wakeUpsMs;
     double m_longestMs = -1;
     QString m_longestWhat;
-    long long m_watchedLastEndNs = 0;
+    long long m_batchEndNs = 0;
 };
