@@ -11,8 +11,9 @@
 //               [--burst-bytes 1048576] [--lines 100] [--line-ms 10] [--silent-ms 100]
 //               [--jitter-ms 300]
 //
-// The stand-ins end after a random extra 0..jitter ms of silence, so that their
-// ends fall anywhere within the 300 ms poll interval.
+// The stand-ins end after an extra 0..jitter ms of silence that depends on the
+// command line (so the shell loop's run of a command lasts as long as the
+// window's), so that their ends fall anywhere within the 300 ms poll interval.
 #include "BatchRig.h"
 #include "Stats.h"
 #include "TimedApplication.h"

@@ -1,17 +1,18 @@
 // A stand-in for the conversion tool whose only work is output, for the batch
-// benchmark. Its arguments are ignored; environment variables steer it:
+// benchmark. Environment variables steer it:
 //   BENCH_CHATTY_BYTES    write this many bytes at once, as fast as the pipe takes them
 //   BENCH_CHATTY_LINES    then write this many lines of 100 bytes ...
 //   BENCH_CHATTY_LINE_MS  ... one every this many milliseconds
 //   BENCH_CHATTY_IDLE_MS  then stay silent this long ...
-//   BENCH_CHATTY_JITTER_MS ... plus a random part below this, so that the end
-//                         of a run falls anywhere within the reader's poll interval
+//   BENCH_CHATTY_JITTER_MS ... plus a part below this drawn from the arguments
+//                         (the same command line always waits as long), so that
+//                         the ends of runs fall anywhere within the reader's poll
+//                         interval
 // Nothing set: a tool that exits at once without a word.
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -36,7 +37,7 @@ bool writeAll(const char* data, std::size_t size)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
     // Lines like a tool's progress output.
@@ -66,10 +67,11 @@ int main()
     long idleMs = envNumber("BENCH_CHATTY_IDLE_MS");
     const long jitterMs = envNumber("BENCH_CHATTY_JITTER_MS");
     if (jitterMs > 0) {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        srand(static_cast<unsigned>(now.tv_nsec ^ getpid()));
-        idleMs += rand() % jitterMs;
+        unsigned long hash = 2166136261UL; // FNV-1a
+        for (int i = 1; i < argc; ++i)
+            for (const char* c = argv[i]; *c; ++c)
+                hash = ((hash ^ static_cast<unsigned char>(*c)) * 16777619UL) & 0xffffffffUL;
+        idleMs += static_cast<long>(hash % static_cast<unsigned long>(jitterMs));
     }
     if (idleMs > 0)
         usleep(static_cast<useconds_t>(idleMs) * 1000);
