@@ -130,6 +130,15 @@ ToolKind toolKind(const std::string& name, const Options& o)
     std::exit(2);
 }
 
+// Seconds spent inside the tool runs, all added up.
+double toolSeconds(const std::vector<ToolRun>& runs)
+{
+    double total = 0;
+    for (const ToolRun& run : runs)
+        total += (run.endNs - run.startNs) / 1e9;
+    return total;
+}
+
 // Gap between each run's end and the next run's start, in milliseconds.
 std::vector<double> gapsMs(const std::vector<ToolRun>& runs)
 {
@@ -157,7 +166,7 @@ void benchOne(TimedApplication& app, const ToolKind& kind, const ClipFolder& cli
     std::unique_ptr<frmMain> window = openBenchWindow();
 
     std::vector<double> ratios, windowWalls, shellWalls, windowGaps, shellGaps, firstStarts, tails, deliveries,
-        ticks, wakeUps, probeGaps;
+        ticks, wakeUps, probeGaps, windowToolTimes, shellToolTimes;
     std::vector<double> toolPeaksKb;
     QString longestWhat;
     double longestDelivery = -1;
@@ -214,6 +223,8 @@ void benchOne(TimedApplication& app, const ToolKind& kind, const ClipFolder& cli
             failedRuns += shellRuns[i].exitCode != 0;
         }
         append(shellGaps, gapsMs(shellRuns));
+        windowToolTimes.push_back(toolSeconds(runs));
+        shellToolTimes.push_back(toolSeconds(shellRuns));
         windowWalls.push_back(windowWall);
         shellWalls.push_back(shellWall);
         ratios.push_back(windowWall / shellWall);
@@ -226,6 +237,10 @@ void benchOne(TimedApplication& app, const ToolKind& kind, const ClipFolder& cli
 
     std::printf("   wall: window %.3f s, shell loop %.3f s (medians); ratio median %.2f, lowest %.2f\n",
                 median(windowWalls), median(shellWalls), median(ratios), percentile(ratios, 0));
+    std::printf("   inside the tool runs: window %.3f s, shell loop %.3f s; outside them: window %.3f s, shell loop"
+                " %.3f s (medians)\n",
+                median(windowToolTimes), median(shellToolTimes), median(windowWalls) - median(windowToolTimes),
+                median(shellWalls) - median(shellToolTimes));
     std::printf("   gap tool exit -> next tool start (%zu gaps): window median %.1f ms, p90 %.1f ms, max %.1f ms;"
                 " shell loop median %.1f ms, max %.1f ms\n",
                 windowGaps.size(), median(windowGaps), percentile(windowGaps, 90), largest(windowGaps),
