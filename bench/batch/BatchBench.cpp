@@ -166,7 +166,7 @@ void benchOne(TimedApplication& app, const ToolKind& kind, const ClipFolder& cli
     std::unique_ptr<frmMain> window = openBenchWindow();
 
     std::vector<double> ratios, windowWalls, shellWalls, windowGaps, shellGaps, firstStarts, tails, deliveries,
-        ticks, wakeUps, probeGaps, windowToolTimes, shellToolTimes;
+        ticks, wakeUps, probeGaps, windowToolTimes, shellToolTimes, windowOutside, shellOutside;
     std::vector<double> toolPeaksKb;
     QString longestWhat;
     double longestDelivery = -1;
@@ -225,6 +225,8 @@ void benchOne(TimedApplication& app, const ToolKind& kind, const ClipFolder& cli
         append(shellGaps, gapsMs(shellRuns));
         windowToolTimes.push_back(toolSeconds(runs));
         shellToolTimes.push_back(toolSeconds(shellRuns));
+        windowOutside.push_back(windowWall - toolSeconds(runs));
+        shellOutside.push_back(shellWall - toolSeconds(shellRuns));
         windowWalls.push_back(windowWall);
         shellWalls.push_back(shellWall);
         ratios.push_back(windowWall / shellWall);
@@ -239,8 +241,7 @@ void benchOne(TimedApplication& app, const ToolKind& kind, const ClipFolder& cli
                 median(windowWalls), median(shellWalls), median(ratios), percentile(ratios, 0));
     std::printf("   inside the tool runs: window %.3f s, shell loop %.3f s; outside them: window %.3f s, shell loop"
                 " %.3f s (medians)\n",
-                median(windowToolTimes), median(shellToolTimes), median(windowWalls) - median(windowToolTimes),
-                median(shellWalls) - median(shellToolTimes));
+                median(windowToolTimes), median(shellToolTimes), median(windowOutside), median(shellOutside));
     std::printf("   gap tool exit -> next tool start (%zu gaps): window median %.1f ms, p90 %.1f ms, max %.1f ms;"
                 " shell loop median %.1f ms, max %.1f ms\n",
                 windowGaps.size(), median(windowGaps), percentile(windowGaps, 90), largest(windowGaps),
