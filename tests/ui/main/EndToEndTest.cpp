@@ -202,7 +202,7 @@ TEST_F(EndToEndTest, EachProfileFamilyConvertsTheWholeQueue)
         if (family.custom) {
             const CustomValues& v = *family.custom;
             // The controls follow the profile at the window's next Timer2 tick.
-            ASSERT_TRUE(waitFor([&] { return w->Combo2->isEnabled(); }, 5000));
+            ASSERT_TRUE(waitFor([&] { return w->Combo2->isEnabled(); }));
             ASSERT_TRUE(pick(w->Combo9, v.extension));
             ASSERT_TRUE(pick(w->Combo2, v.videoCodec));
             type(w->Combo3, v.videoBitrate);
