@@ -168,8 +168,8 @@ void benchOne(TimedApplication& app, const ToolKind& kind, const ClipFolder& cli
     std::vector<double> ratios, windowWalls, shellWalls, windowGaps, shellGaps, firstStarts, tails, deliveries,
         ticks, wakeUps, probeGaps, windowToolTimes, shellToolTimes, windowOutside, shellOutside;
     std::vector<double> toolPeaksKb;
-    QString longestWhat;
-    double longestDelivery = -1;
+    QString longestWhat, mostCpuWhat;
+    double longestDelivery = -1, longestCpu = 0, mostCpu = -1;
     int failedRuns = 0;
     bool sameCommands = true;
 
@@ -204,6 +204,11 @@ void benchOne(TimedApplication& app, const ToolKind& kind, const ClipFolder& cli
         if (largest(app.deliveriesMs()) > longestDelivery) {
             longestDelivery = largest(app.deliveriesMs());
             longestWhat = app.longestWhat();
+            longestCpu = app.longestCpuMs();
+        }
+        if (app.mostCpuMs() > mostCpu) {
+            mostCpu = app.mostCpuMs();
+            mostCpuWhat = app.mostCpuWhat();
         }
         for (const ToolRun& run : runs) {
             failedRuns += run.exitCode != 0;
@@ -249,9 +254,10 @@ void benchOne(TimedApplication& app, const ToolKind& kind, const ClipFolder& cli
     std::printf("   Convert pressed -> first tool start: median %.1f ms; last tool exit -> batch over: median %.1f ms,"
                 " max %.1f ms\n",
                 median(firstStarts), median(tails), largest(tails));
-    std::printf("   event loop held: longest delivery %.2f ms (%s), p99 %.3f ms, p99.9 %.3f ms of %zu deliveries\n",
-                longestDelivery, longestWhat.toLocal8Bit().constData(), percentile(deliveries, 99),
-                percentile(deliveries, 99.9), deliveries.size());
+    std::printf("   event loop held: longest delivery %.2f ms (%s; %.2f ms of it on the CPU), p99 %.3f ms, p99.9 %.3f ms"
+                " of %zu deliveries; most CPU in one delivery %.2f ms (%s)\n",
+                longestDelivery, longestWhat.toLocal8Bit().constData(), longestCpu, percentile(deliveries, 99),
+                percentile(deliveries, 99.9), deliveries.size(), mostCpu, mostCpuWhat.toLocal8Bit().constData());
     std::printf("   converter: Timer1 ticks max %.2f ms, p99 %.3f ms, median %.3f ms of %zu;"
                 " pipe wake-ups max %.2f ms, p99 %.3f ms, median %.3f ms of %zu"
                 " (the delivery that ends a file also starts the next)\n",

@@ -6,6 +6,27 @@
 #include <QMetaEnum>
 #include <QTimer>
 
+#include <time.h>
+
+namespace {
+
+long long threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+QString describe(QEvent::Type type, const char* className, const QString& objectName)
+{
+    const char* typeName = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+    return QStringLiteral("%1 to %2 %3")
+        .arg(QString::fromLatin1(typeName ? typeName : "?"), QString::fromLatin1(className),
+             objectName.isEmpty() ? QStringLiteral("(unnamed)") : objectName);
+}
+
+} // namespace
+
 TimedApplication::TimedApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
@@ -24,11 +45,13 @@ bool TimedApplication::notify(QObject* receiver, QEvent* event)
     const bool tick = receiver == m_timer1;
     const char* className = receiver->metaObject()->className();
     const QString objectName = receiver->objectName();
+    const long long cpuStart = threadCpuNs();
     const long long start = monotonicNs();
     ++m_depth;
     const bool result = QApplication::notify(receiver, event);
     --m_depth;
     const long long end = monotonicNs();
+    const double cpuMs = (threadCpuNs() - cpuStart) / 1e6;
     const double ms = (end - start) / 1e6;
     m_deliveriesMs.push_back(ms);
     if (tick)
@@ -41,10 +64,12 @@ bool TimedApplication::notify(QObject* receiver, QEvent* event)
         m_batchEndNs = end;
     if (ms > m_longestMs) {
         m_longestMs = ms;
-        const char* typeName = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
-        m_longestWhat = QStringLiteral("%1 to %2 %3")
-                            .arg(QString::fromLatin1(typeName ? typeName : "?"), QString::fromLatin1(className),
-                                 objectName.isEmpty() ? QStringLiteral("(unnamed)") : objectName);
+        m_longestCpuMs = cpuMs;
+        m_longestWhat = describe(type, className, objectName);
+    }
+    if (cpuMs > m_mostCpuMs) {
+        m_mostCpuMs = cpuMs;
+        m_mostCpuWhat = describe(type, className, objectName);
     }
     return result;
 }
@@ -57,7 +82,10 @@ void TimedApplication::startRecording(const QTimer* timer1)
     m_ticksMs.clear();
     m_wakeUpsMs.clear();
     m_longestMs = -1;
+    m_longestCpuMs = 0;
     m_longestWhat.clear();
+    m_mostCpuMs = -1;
+    m_mostCpuWhat.clear();
     m_batchEndNs = 0;
     m_recording = true;
 }

@@ -27,8 +27,14 @@ public:
     const std::vector<double>& deliveriesMs() const { return m_deliveriesMs; }
     const std::vector<double>& ticksMs() const { return m_ticksMs; }
     const std::vector<double>& wakeUpsMs() const { return m_wakeUpsMs; }
-    // Receiver and event type of the longest delivery.
+    // Receiver and event type of the longest delivery, and the CPU time the
+    // thread spent in it (much less than its length: the process was waiting
+    // for a core, not working).
     const QString& longestWhat() const { return m_longestWhat; }
+    double longestCpuMs() const { return m_longestCpuMs; }
+    // The most CPU time one delivery took, and what it was.
+    double mostCpuMs() const { return m_mostCpuMs; }
+    const QString& mostCpuWhat() const { return m_mostCpuWhat; }
     // CLOCK_MONOTONIC ns; 0 while the batch has not ended.
     long long batchEndNs() const { return m_batchEndNs; }
 
@@ -41,6 +47,9 @@ private:
     std::vector<double> m_ticksMs;
     std::vector<double> m_wakeUpsMs;
     double m_longestMs = -1;
+    double m_longestCpuMs = 0;
     QString m_longestWhat;
+    double m_mostCpuMs = -1;
+    QString m_mostCpuWhat;
     long long m_batchEndNs = 0;
 };
