@@ -141,8 +141,8 @@ bool canCreateFileIn(const std::string& folder)
     return true;
 }
 
-// A folder that refuses new files. A folder without write permission does
-// not stop root, so a folder of the kernel's read-only view stands in then.
+// A folder that refuses new files. Taking away the write permission does not
+// stop root; a folder of /sys, where nobody may create a file, serves then.
 std::string unwritableFolder(const std::string& own)
 {
     ::mkdir(own.c_str(), 0755);
@@ -254,6 +254,14 @@ protected:
         writeWholeFile(input("last.wav"), m_clip);
     }
 
+    void TearDown() override
+    {
+        // Writable again, so the program folder can be removed.
+        ::chmod(lockedFolder().c_str(), 0755);
+    }
+
+    std::string lockedFolder() const { return folder.file("locked"); }
+
     std::string input(const std::string& name) const { return bytes(inputFolder()) + "/" + name; }
 
     void makeSource(const BadInputRow& row) const
@@ -296,14 +304,12 @@ TEST_P(BadInputTest, ConvertsBetweenTwoGoodFilesWithoutLosingAnything)
     if (row.destinationExists)
         writeWholeFile(middleOutput, std::string(kOldOutput, sizeof kOldOutput));
 
-    // The output folder for this entry alone, chosen through the window's
-    // picker as the entry before it ends and again before the entry after it.
+    // The output folder for the middle entry alone: picked through the window's
+    // folder picker as the batch moves on to that entry, and back to the media
+    // folder as it moves on to the last one.
     std::string badFolder;
-    std::shared_ptr<void> unlock;
     if (row.output == Output::Unwritable) {
-        badFolder = unwritableFolder(folder.file("locked"));
-        // Writable again at the end, so the program folder can be removed.
-        unlock = std::shared_ptr<void>(nullptr, [this](void*) { ::chmod(folder.file("locked").c_str(), 0755); });
+        badFolder = unwritableFolder(lockedFolder());
         if (badFolder.empty())
             GTEST_SKIP() << "no folder here refuses new files";
     } else if (row.output == Output::Missing) {
