@@ -1,11 +1,55 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, and runs every test.
-# Exits non-zero when a test fails.
+# Installs what is missing, builds everything, and runs every test twice: a
+# normal build (build-tests), then one instrumented with AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-sanitize).
+# Exits non-zero when a test fails or a sanitizer reports anything, in a test
+# or in any program a test starts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
+jobs=$(nproc)
 bash scripts/install-deps.sh
-cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREELSHIFT_BUILD_TESTS=ON
-cmake --build build-tests -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-cd build-tests
-ctest --output-on-failure -j"$(nproc)" --timeout 600
+
+echo "== Normal build and tests (build-tests)"
+cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREELSHIFT_BUILD_TESTS=ON
+cmake --build build-tests -j"$jobs"
+(cd build-tests && ctest --output-on-failure -j"$jobs" --timeout 600)
+
+echo "== Sanitizer build and tests (build-sanitize)"
+# Every report goes to a file of its own in reports/, whichever process made it:
+# the tests, the program, the tool or the fake tool they start (FFmpeg is not
+# instrumented and ignores these variables). A finding ends its process.
+reports=$root/build-sanitize/sanitizer-reports
+rm -rf "$reports"
+mkdir -p "$reports"
+export ASAN_OPTIONS="log_path=$reports/report:halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+export UBSAN_OPTIONS="log_path=$reports/report:halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
+
+show_reports() {
+    local found=0 f
+    for f in "$reports"/report.*; do
+        [ -e "$f" ] || continue
+        found=1
+        echo "---- sanitizer report $(basename "$f")"
+        cat "$f"
+    done
+    if [ "$found" = 1 ]; then
+        echo "== FAILED: sanitizer reports above (also in $reports)"
+        return 1
+    fi
+}
+
+# -O0 -g1: the quickest build that still gives file and line in every frame.
+# Test discovery runs the test programs during the build, so the reports are
+# watched from here on.
+build_status=0
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
+      -DREELSHIFT_SANITIZE=ON -DREELSHIFT_BUILD_TESTS=ON -DREELSHIFT_BUILD_BENCH=OFF
+cmake --build build-sanitize -j"$jobs" || build_status=$?
+if [ "$build_status" = 0 ]; then
+    (cd build-sanitize && ctest --output-on-failure -j"$jobs" --timeout 900) || build_status=$?
+fi
+show_reports
+exit "$build_status"
