@@ -9,11 +9,16 @@
 //   batch_bench [--tools real,burst,lines,silent] [--files 20] [--rounds 3]
 //               [--clip-seconds 0.25] [--profile NAME] [--timeout SECONDS]
 //               [--burst-bytes 1048576] [--lines 100] [--line-ms 10] [--silent-ms 100]
-//               [--jitter-ms 300]
+//               [--jitter-ms 300] [--probe-ms 1]
 //
 // The stand-ins end after an extra 0..jitter ms of silence that depends on the
 // command line (so the shell loop's run of a command lasts as long as the
 // window's), so that their ends fall anywhere within the 300 ms poll interval.
+//
+// A 1 ms probe timer measures how long the event loop is held; its thousand
+// wake-ups a second cost some CPU, which on a busy machine slows the tool a
+// little. --probe-ms 50 leaves it out (the end of the batch is still timed
+// exactly) for the cleanest wall-time ratio.
 #include "BatchRig.h"
 #include "Stats.h"
 #include "TimedApplication.h"
@@ -45,6 +50,7 @@ struct Options {
     long lineMs = 10;
     long silentMs = 100;
     long jitterMs = 300;
+    int probeMs = 1;
 };
 
 struct ToolKind {
@@ -96,6 +102,8 @@ Options parseOptions(int argc, char** argv)
             options.silentMs = std::atol(value);
         else if (key == "--jitter-ms")
             options.jitterMs = std::atol(value);
+        else if (key == "--probe-ms")
+            options.probeMs = std::max(1, std::atoi(value));
         else {
             std::fprintf(stderr, "unknown option %s\n", key.c_str());
             std::exit(2);
@@ -182,7 +190,8 @@ void benchOne(TimedApplication& app, const ToolKind& kind, const ClipFolder& cli
         std::vector<double> roundProbe;
         long long clickNs = 0;
         app.startRecording(window->Timer1);
-        const bool finished = runWindowBatch(*window, clips, o.profile, o.timeoutSeconds * 1000, clickNs, &roundProbe);
+        const bool finished =
+            runWindowBatch(*window, clips, o.profile, o.timeoutSeconds * 1000, clickNs, o.probeMs, &roundProbe);
         app.stopRecording();
         const std::vector<ToolRun> runs = readToolRuns(windowLog);
         if (!finished || app.batchEndNs() == 0 || static_cast<int>(runs.size()) != o.files) {
@@ -263,7 +272,7 @@ void benchOne(TimedApplication& app, const ToolKind& kind, const ClipFolder& cli
                 " (the delivery that ends a file also starts the next)\n",
                 largest(ticks), percentile(ticks, 99), median(ticks), ticks.size(), largest(wakeUps),
                 percentile(wakeUps, 99), median(wakeUps), wakeUps.size());
-    std::printf("   1 ms probe: longest gap between firings %.2f ms, p99.9 %.2f ms, p99 %.2f ms of %zu\n",
+    std::printf("   %d ms probe: longest gap between firings %.2f ms, p99.9 %.2f ms, p99 %.2f ms of %zu\n", o.probeMs,
                 largest(probeGaps), percentile(probeGaps, 99.9), percentile(probeGaps, 99), probeGaps.size());
     std::printf("   tool runs: %d failed; same command lines in the shell loop: %s; tool peak RSS (largest of"
                 " tool and FFmpeg) median %.0f kB, max %.0f kB\n",
@@ -290,8 +299,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot make the clips (is ffmpeg installed?)\n");
         return 1;
     }
-    std::printf("batch_bench: %ld cores, %d files of %.2f s each, %d rounds\n", sysconf(_SC_NPROCESSORS_ONLN),
-                options.files, options.clipSeconds, options.rounds);
+    std::printf("batch_bench: %ld cores, %d files of %.2f s each, %d rounds, %d ms probe\n",
+                sysconf(_SC_NPROCESSORS_ONLN), options.files, options.clipSeconds, options.rounds, options.probeMs);
     for (const std::string& name : options.tools)
         benchOne(app, toolKind(name, options), clips, options);
     return 0;

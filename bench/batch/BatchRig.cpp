@@ -125,7 +125,7 @@ std::unique_ptr<frmMain> openBenchWindow()
 }
 
 bool runWindowBatch(frmMain& window, const ClipFolder& clips, const QString& profile, int timeoutMs,
-                    long long& clickNs, std::vector<double>* probeGapsMs)
+                    long long& clickNs, int probeMs, std::vector<double>* probeGapsMs)
 {
     window.mmuClearAllFiles_Click();
     for (const QString& name : clips.names())
@@ -135,7 +135,7 @@ bool runWindowBatch(frmMain& window, const ClipFolder& clips, const QString& pro
     QEventLoop loop;
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
-    probe.setInterval(1);
+    probe.setInterval(probeMs);
     long long lastProbe = 0;
     bool finished = false;
     QObject::connect(&probe, &QTimer::timeout, &loop, [&] {

@@ -70,11 +70,11 @@ std::unique_ptr<frmMain> openBenchWindow();
 
 // Queues every clip, chooses the profile, presses the toolbar Convert and runs
 // the event loop until the batch is over (Timer1 off for good) or the deadline
-// passes (false then). A 1 ms probe timer watches for the end; when probeGapsMs
-// is given, it receives the time between the probe's firings, which is how long
-// the event loop was held each time.
+// passes (false then). A probe timer firing every probeMs watches for the end;
+// when probeGapsMs is given, it receives the time between the probe's firings:
+// with a 1 ms probe, how long the event loop was held each time.
 bool runWindowBatch(frmMain& window, const ClipFolder& clips, const QString& profile, int timeoutMs,
-                    long long& clickNs, std::vector<double>* probeGapsMs = nullptr);
+                    long long& clickNs, int probeMs = 50, std::vector<double>* probeGapsMs = nullptr);
 
 // Runs the recorded command lines one after another from a shell script, with
 // their output to /dev/null; returns the wall time in seconds (negative when
