@@ -24,16 +24,6 @@ QStringList lines(const QListWidget* list)
     return result;
 }
 
-// Drags the data onto the queue and drops it there, as the desktop does.
-void drop(frmMain& window, QMimeData& data)
-{
-    QWidget* target = window.lstFilename->viewport();
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
 } // namespace
 
 using QueueTest = MainWindowTest;
@@ -153,7 +143,7 @@ TEST_F(QueueTest, DropQueuesFilesFoldersAndMissingPathsInOrder)
     data.setUrls({QUrl::fromLocalFile(inputPath("Clip One.avi")), QUrl::fromLocalFile(inputPath("Sub Folder")),
                   QUrl::fromLocalFile(inputPath("gone.avi")), QUrl(QStringLiteral("https://example.com/a.avi")),
                   QUrl::fromLocalFile(inputPath("Clip One.avi"))});
-    drop(*w, data);
+    dropOnQueue(*w, data);
 
     EXPECT_EQ(lines(w->lstFilename), QStringList({"x.avi", "Clip One.avi", "Sub Folder", "", "Clip One.avi"}));
     EXPECT_EQ(lines(w->lstPath),
@@ -165,6 +155,6 @@ TEST_F(QueueTest, DropQueuesFilesFoldersAndMissingPathsInOrder)
     // A drop without a file list adds nothing.
     QMimeData text;
     text.setText(QStringLiteral("/etc/hostname"));
-    drop(*w, text);
+    dropOnQueue(*w, text);
     EXPECT_EQ(w->lstFilename->count(), 5);
 }
