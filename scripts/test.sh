@@ -8,16 +8,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 jobs=$(nproc)
+step() { echo "== $* (at ${SECONDS} s)"; }
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 
-echo "== Normal build and tests (build-tests)"
+step "Normal build (build-tests)"
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREELSHIFT_BUILD_TESTS=ON
 cmake --build build-tests -j"$jobs"
+step "Normal tests"
 (cd build-tests && ctest --output-on-failure -j"$jobs" --timeout 600)
 
-echo "== Sanitizer build and tests (build-sanitize)"
-# Every report goes to a file of its own in reports/, whichever process made it:
+step "Sanitizer build (build-sanitize)"
+# Every report goes to a file of its own in $reports, whichever process made it:
 # the tests, the program, the tool or the fake tool they start (FFmpeg is not
 # instrumented and ignores these variables). A finding ends its process.
 reports=$root/build-sanitize/sanitizer-reports
@@ -49,7 +51,9 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-
       -DREELSHIFT_SANITIZE=ON -DREELSHIFT_BUILD_TESTS=ON -DREELSHIFT_BUILD_BENCH=OFF
 cmake --build build-sanitize -j"$jobs" || build_status=$?
 if [ "$build_status" = 0 ]; then
+    step "Sanitizer tests"
     (cd build-sanitize && ctest --output-on-failure -j"$jobs" --timeout 900) || build_status=$?
 fi
 show_reports
+step "Done"
 exit "$build_status"
