@@ -25,7 +25,8 @@ step "Sanitizer build (build-sanitize)"
 reports=$root/build-sanitize/sanitizer-reports
 rm -rf "$reports"
 mkdir -p "$reports"
-export ASAN_OPTIONS="log_path=$reports/report:halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+export ASAN_OPTIONS="log_path=$reports/report:halt_on_error=1:detect_leaks=1"
+ASAN_OPTIONS+=":detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="log_path=$reports/report:halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 
