@@ -75,6 +75,8 @@ private:
     void Timer1_Timer();
     void OutputReady();
     platform::ToolProcess::ReadStatus DrainOutput();
+    // Raises Converting, then ends the run when its output has ended.
+    void ConvertingStep(platform::ToolProcess::ReadStatus status);
     void EndRun();
     void ClearSettings();
     RunResult ResultOfFinishedRun() const;

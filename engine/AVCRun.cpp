@@ -66,8 +66,22 @@ void AVC::Timer1_Timer()
         return; // a tick left over from a run that has ended
 
     // Never waits: "no data yet" keeps the run going like a read of 0 bytes.
-    const auto status = DrainOutput();
+    ConvertingStep(DrainOutput());
+}
 
+void AVC::OutputReady()
+{
+    if (!m_running)
+        return;
+    // Output between ticks is only taken; Converting keeps the timer's pace.
+    // The end between ticks raises the same events as a tick that finds it.
+    const auto status = DrainOutput();
+    if (status == platform::ToolProcess::ReadStatus::Ended)
+        ConvertingStep(status);
+}
+
+void AVC::ConvertingStep(platform::ToolProcess::ReadStatus status)
+{
     const unsigned long runId = m_runId;
     RaiseConverting();
     if (runId != m_runId || !m_running)
@@ -77,21 +91,6 @@ void AVC::Timer1_Timer()
         m_process.escalateTermination();
         return;
     }
-    EndRun();
-}
-
-void AVC::OutputReady()
-{
-    if (!m_running)
-        return;
-    if (DrainOutput() != platform::ToolProcess::ReadStatus::Ended)
-        return; // output between ticks is only taken; ticks raise Converting
-
-    // The end between ticks: the same events as on a tick that finds it.
-    const unsigned long runId = m_runId;
-    RaiseConverting();
-    if (runId != m_runId || !m_running)
-        return;
     EndRun();
 }
 
