@@ -13,8 +13,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtTest/QTest>
 
 #include <optional>
@@ -224,13 +222,7 @@ TEST_F(EndToEndTest, EachProfileFamilyConvertsTheWholeQueue)
         w->imgConvert_Click();
         EXPECT_TRUE(convertingLook(*w));
         bool failed = false;
-        ASSERT_TRUE(tickUntil(
-            *w,
-            [&] {
-                failed = failed || w->Label9->text() == "Failed";
-                return !w->Timer1->isActive();
-            },
-            120000));
+        ASSERT_TRUE(tickUntilBatchEnds(*w, failed, 120000));
         EXPECT_FALSE(failed);
         EXPECT_EQ(w->Label9->text(), "Done");
         EXPECT_TRUE(idleLook(*w));
@@ -288,17 +280,12 @@ TEST_F(EndToEndTest, EachProfileFamilyConvertsTheWholeQueue)
 
 TEST_F(EndToEndTest, ConvertsAClipAndReportsAMissingOneAsFailed)
 {
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty())
+    if (ffmpegPath().empty())
         GTEST_SKIP() << "ffmpeg is not installed";
     folder.installTool(REAL_TOOL_PATH);
 
     QDir().mkpath(inputFolder());
-    const int made = QProcess::execute(ffmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i",
-                                                "sine=frequency=440:duration=1", "-f", "lavfi", "-i",
-                                                "testsrc=size=160x120:rate=10:duration=1", "-shortest",
-                                                inputPath("clip.avi")});
-    ASSERT_EQ(made, 0);
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(clipPath(Clip::VideoAndAudio)), inputPath("clip.avi")));
 
     auto w = openWindow();
     queue(*w, {"clip.avi", "missing.avi"});

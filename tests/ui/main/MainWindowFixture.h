@@ -138,6 +138,21 @@ protected:
             timeoutMs);
     }
 
+    // Ticks until the batch is over (Timer1 off for good). sawFailed tells
+    // whether "Failed" showed on the way: an entry's result stays in the
+    // status line until the next entry's first tick.
+    static bool tickUntilBatchEnds(frmMain& window, bool& sawFailed, int timeoutMs)
+    {
+        sawFailed = false;
+        return tickUntil(
+            window,
+            [&] {
+                sawFailed = sawFailed || window.Label9->text() == "Failed";
+                return !window.Timer1->isActive();
+            },
+            timeoutMs);
+    }
+
     // Drags the data onto the queue and drops it there, as the desktop does.
     static void dropOnQueue(frmMain& window, QMimeData& data)
     {

@@ -178,15 +178,7 @@ TEST_F(ScaleTest, BatchOfTwoHundredTinyFilesConvertsEveryOne)
     clock.start();
     w->imgConvert_Click();
     bool failed = false;
-    ASSERT_TRUE(tickUntil(
-        *w,
-        [&] {
-            // An entry's result stays in the status line until the next
-            // entry's first tick.
-            failed = failed || w->Label9->text() == "Failed";
-            return !w->Timer1->isActive();
-        },
-        600000));
+    ASSERT_TRUE(tickUntilBatchEnds(*w, failed, 600000));
     const qint64 elapsed = clock.elapsed();
     RecordProperty("batch_ms", int(elapsed));
     std::printf("[ measured ] %d files in %.1f s, %.0f ms a file\n", kFiles, elapsed / 1000.0,
