@@ -118,10 +118,15 @@ std::unique_ptr<frmMain> openBenchWindow()
     });
     window->setEndProgram([] {});
     window->show();
-    QEventLoop settle;
-    QTimer::singleShot(200, &settle, &QEventLoop::quit);
-    settle.exec();
+    runEvents(200); // let it settle
     return window;
+}
+
+void runEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool runWindowBatch(frmMain& window, const ClipFolder& clips, const QString& profile, int timeoutMs,

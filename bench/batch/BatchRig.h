@@ -68,6 +68,9 @@ private:
 // does nothing.
 std::unique_ptr<frmMain> openBenchWindow();
 
+// Runs the event loop for this long.
+void runEvents(int ms);
+
 // Queues every clip, chooses the profile, presses the toolbar Convert and runs
 // the event loop until the batch is over (Timer1 off for good) or the deadline
 // passes (false then). A probe timer firing every probeMs watches for the end;

@@ -10,10 +10,8 @@
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <chrono>
 #include <climits>
@@ -35,13 +33,6 @@ void printSize(const char* what, const ResidentSize& size)
 {
     std::printf("%-58s VmHWM %7ld kB  (VmRSS %7ld kB)\n", what, size.peakKb, size.nowKb);
     std::fflush(stdout);
-}
-
-void runEvents(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 // The real program from a temporary program folder of its own (it makes its
