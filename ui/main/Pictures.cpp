@@ -58,6 +58,16 @@ void drawBandEdges(QPainter& p, qreal x0, qreal x1)
     p.drawLine(QPointF(x0, 1.5), QPointF(x1, 1.5));
 }
 
+// A plain piece of the toolbar band, to be drawn on or used as it is.
+QImage bandPiece(int width)
+{
+    QImage image(width, kBandHeight, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.fillRect(image.rect(), bandGradient(0));
+    drawBandEdges(p, 0, width);
+    return image;
+}
+
 // A band end with rounded corners on one side; the other side runs on
 // seamlessly into the middle piece.
 QPixmap bandEnd(int width, bool roundLeft)
@@ -440,12 +450,7 @@ QPixmap toolbarLeft()
 
 QPixmap toolbarMiddle()
 {
-    constexpr int w = 51;
-    QImage image(w, kBandHeight, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&image);
-    p.fillRect(image.rect(), bandGradient(0));
-    drawBandEdges(p, 0, w);
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(bandPiece(51));
 }
 
 QPixmap toolbarRight()
@@ -455,11 +460,8 @@ QPixmap toolbarRight()
 
 QPixmap toolbarSeparator()
 {
-    constexpr int w = 22;
-    QImage image(w, kBandHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image = bandPiece(22);
     QPainter p(&image);
-    p.fillRect(image.rect(), bandGradient(0));
-    drawBandEdges(p, 0, w);
 
     // The groove: a dark line beside a light one, fading out at both ends.
     auto fading = [](const QColor& colour) {
