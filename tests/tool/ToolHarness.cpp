@@ -179,8 +179,14 @@ TempFolder::~TempFolder()
 
 std::vector<std::string> TempFolder::entries() const
 {
+    return entriesOf(m_path);
+}
+
+std::vector<std::string> entriesOf(const std::string& folder)
+{
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(m_path))
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;

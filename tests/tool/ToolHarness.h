@@ -53,6 +53,10 @@ private:
     std::string m_path;
 };
 
+// Names of the entries of a folder, hidden ones included, sorted; empty when
+// it cannot be listed.
+std::vector<std::string> entriesOf(const std::string& folder);
+
 // Test clips, made once with FFmpeg's generators and kept in the build tree.
 enum class Clip {
     VideoAndAudio, // 400x300, 25 fps, MPEG-4 + PCM 44100 Hz mono, 1.5 s, .avi

@@ -108,16 +108,6 @@ std::string bytes(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-// Every name in a folder, hidden ones included; empty when it cannot be listed.
-std::set<std::string> entriesOf(const std::string& folder)
-{
-    std::set<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 // Name and content of each regular file in a folder (named pipes are not read).
 std::map<std::string, std::string> regularFilesIn(const std::string& folder)
 {
@@ -315,7 +305,7 @@ TEST_P(BadInputTest, ConvertsBetweenTwoGoodFilesWithoutLosingAnything)
     } else if (row.output == Output::Missing) {
         badFolder = folder.file("not there");
     }
-    const std::set<std::string> badFolderBefore = entriesOf(badFolder);
+    const std::vector<std::string> badFolderBefore = entriesOf(badFolder);
 
     // The status each entry left, read as the batch moves on from it.
     std::array<QString, 3> statusLeft;
@@ -409,7 +399,7 @@ TEST_P(BadInputTest, ConvertsBetweenTwoGoodFilesWithoutLosingAnything)
         EXPECT_EQ(readWholeFile(middleOutput), std::string(kOldOutput, sizeof kOldOutput));
     }
     // Nothing partial, no temporary file, nothing under another name.
-    EXPECT_EQ(entriesOf(media), expectedOutputs);
+    EXPECT_EQ(entriesOf(media), std::vector<std::string>(expectedOutputs.begin(), expectedOutputs.end()));
     EXPECT_EQ(regularFilesIn(bytes(inputFolder())), sourcesBefore);
     if (row.source == Source::Folder) {
         EXPECT_EQ(readWholeFile(input(row.name) + "/inside.wav"), m_clip);
