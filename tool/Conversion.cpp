@@ -1,35 +1,46 @@
 #include "Conversion.h"
 
 #include "DialectParser.h"
+#include "FailureReason.h"
 #include "FfmpegLocator.h"
 #include "FfmpegLog.h"
 #include "FfmpegProcess.h"
 #include "LineSplitter.h"
+#include "OutputFolder.h"
 #include "ProgressFeed.h"
 #include "ProgressReporter.h"
+#include "SampleRates.h"
 #include "StatusOutput.h"
 #include "StopSignal.h"
+#include "StreamChoice.h"
 #include "TemporaryOutput.h"
 #include "ToolError.h"
 #include "Translation.h"
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+// The window shows the reason beside the entry: it names the file already.
 void checkSource(const std::string& source)
 {
     struct stat info {};
     if (stat(source.c_str(), &info) != 0)
-        throw ToolError(ExitSourceMissing, "source file not found: " + source);
+        throw ToolError(ExitSourceMissing, "source file not found");
     if (S_ISDIR(info.st_mode))
-        throw ToolError(ExitSourceMissing, "source is a folder, not a file: " + source);
-    if (access(source.c_str(), R_OK) != 0)
-        throw ToolError(ExitSourceMissing, "cannot read source " + source + ": " + std::strerror(errno));
+        throw ToolError(ExitSourceMissing, "the source is a folder, not a file");
+    if (access(source.c_str(), R_OK) != 0) {
+        const int error = errno;
+        throw ToolError(ExitSourceMissing,
+                        error == EACCES || error == EPERM ? "no permission to read the source file"
+                                                          : "cannot read the source file",
+                        std::strerror(error));
+    }
 }
 
 void checkDestination(const std::string& destination, const std::string& source, bool overwrite)
@@ -139,6 +150,16 @@ bool isNonEmptyFile(const std::string& path)
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
 }
 
+// The translated options and those that fit them to the source.
+std::vector<std::string> outputOptions(const OutputPlan& plan)
+{
+    std::vector<std::string> options = streamChoice(plan);
+    options.insert(options.end(), plan.options.begin(), plan.options.end());
+    const std::vector<std::string> rates = sampleRateOptions(plan);
+    options.insert(options.end(), rates.begin(), rates.end());
+    return options;
+}
+
 } // namespace
 
 std::vector<std::string> ffmpegArguments(const std::string& source, const std::vector<std::string>& outputOptions,
@@ -161,7 +182,7 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
 {
     try {
         const DialectOptions options = parseDialect(arguments);
-        const std::vector<std::string> outputOptions = translateOutputOptions(options);
+        const OutputPlan plan = planOutput(options);
         checkSource(options.source);
         checkDestination(options.destination, options.source, options.overwrite);
 
@@ -171,35 +192,60 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
 
         if (stopSignal::requested())
             throw ToolError(ExitTerminated, "conversion stopped");
-        TemporaryOutput output(options.destination);
+        outputFolder::check(options.destination);
+        std::optional<TemporaryOutput> output;
+        try {
+            output.emplace(options.destination);
+        } catch (const ToolError& error) {
+            throw ToolError(ExitConversionFailed,
+                            outputFolder::isFull(options.destination) ? "the disk is full"
+                                                                      : "the output folder cannot be written",
+                            error.what());
+        }
         FfmpegLog log;
         RunOutcome outcome;
         {
-            FfmpegProcess ffmpeg(program, ffmpegArguments(options.source, outputOptions, output.path()));
+            FfmpegProcess ffmpeg(program, ffmpegArguments(options.source, outputOptions(plan), output->path()));
             outcome = follow(ffmpeg, log);
         }
         if (outcome.stopped) {
-            output.remove();
+            output->remove();
             throw ToolError(ExitTerminated, "conversion stopped");
         }
         if (outcome.exitCode != 0) {
-            std::string reason = log.failureReason();
-            if (reason.empty())
-                reason = outcome.exitCode < 0 ? "ffmpeg was killed"
+            // Judged before the unfinished file goes: it may be what filled the disk.
+            FailedRun failed{log, plan, asFileUrl(options.source), asFileUrl(output->path())};
+            failed.killed = outcome.exitCode < 0;
+            failed.diskFull = outputFolder::isFull(options.destination);
+            failed.outputStarted = isNonEmptyFile(output->path());
+            std::string detail = log.failureReason();
+            if (detail.empty())
+                detail = outcome.exitCode < 0 ? "ffmpeg was killed"
                                               : "ffmpeg exited with status " + std::to_string(outcome.exitCode);
             // Name the files the user knows, not our URLs and temporary name.
-            reason = replaceAll(reason, asFileUrl(output.path()), options.destination);
-            reason = replaceAll(reason, output.path(), options.destination);
-            reason = replaceAll(reason, asFileUrl(options.source), options.source);
-            throw ToolError(ExitConversionFailed, "conversion failed: " + reason);
+            detail = replaceAll(detail, asFileUrl(output->path()), options.destination);
+            detail = replaceAll(detail, output->path(), options.destination);
+            detail = replaceAll(detail, asFileUrl(options.source), options.source);
+            throw ToolError(ExitConversionFailed, failureReason(failed), detail);
         }
-        if (!isNonEmptyFile(output.path()))
-            throw ToolError(ExitConversionFailed, "conversion failed: ffmpeg wrote no data");
+        // FFmpeg may end well without having written a byte to a full disk.
+        if (!isNonEmptyFile(output->path()))
+            throw ToolError(ExitConversionFailed,
+                            outputFolder::isFull(options.destination) ? "the disk is full"
+                                                                      : "the conversion gave an empty file",
+                            "ffmpeg wrote no data");
         if (stopSignal::requested())
             throw ToolError(ExitTerminated, "conversion stopped");
-        output.moveToDestination(options.overwrite);
+        try {
+            output->moveToDestination(options.overwrite);
+        } catch (const ToolError& error) {
+            throw ToolError(ExitConversionFailed, "the converted file cannot be put in the output folder",
+                            error.what());
+        }
         return ExitSuccess;
     } catch (const ToolError& error) {
+        if (!error.detail().empty())
+            status::log(error.detail());
         status::error(error.what());
         return error.code();
     }

@@ -1,21 +1,49 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // What the tool needs from FFmpeg's log (written with "-loglevel level+info",
-// so every line carries its level): the source's duration and the first error.
+// so every line carries its level): the source's duration, what FFmpeg found
+// in the source, and the errors.
 class FfmpegLog {
 public:
     void addLine(const std::string& line);
 
     // Seconds of the first input; negative while unknown.
     double durationSeconds() const { return m_duration; }
-    // Why FFmpeg failed, without its prefixes: the first fatal message, else
-    // the first error (later ones mostly restate it); empty if none.
+    // Why FFmpeg failed, in its own words without its prefixes: the first
+    // fatal message, else the first error (later ones mostly restate it);
+    // empty if none.
     const std::string& failureReason() const { return m_firstFatal.empty() ? m_firstError : m_firstFatal; }
 
+    // Whether FFmpeg opened the source and described it.
+    bool inputOpened() const { return m_inputOpened; }
+    // The source's sound streams, and its picture streams other than
+    // pictures attached to the sound (cover art).
+    int inputAudioStreams() const { return m_inputAudio; }
+    int inputVideoStreams() const { return m_inputVideo; }
+
+    // Whether an error or fatal message came from the named encoder or
+    // format, as FFmpeg tags them ("[libmp3lame @ 0x...]").
+    bool hasErrorFrom(const std::string& component) const;
+    // Whether an error or fatal message is about the file of that URL, as
+    // FFmpeg reports a file it cannot open ("URL: reason").
+    bool hasErrorAbout(const std::string& url) const;
+
 private:
+    struct Error {
+        std::string component;
+        std::string message;
+    };
+    void readInputDescription(const std::string& message);
+
     double m_duration = -1.0;
     std::string m_firstError;
     std::string m_firstFatal;
+    std::vector<Error> m_errors;
+    bool m_inputOpened = false;
+    bool m_inInput = false;
+    int m_inputAudio = 0;
+    int m_inputVideo = 0;
 };

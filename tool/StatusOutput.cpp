@@ -34,6 +34,11 @@ void progress(int percent)
     writeLine("progress " + std::to_string(percent));
 }
 
+void log(const std::string& text)
+{
+    writeLine("log: " + text);
+}
+
 void error(const std::string& reason)
 {
     writeLine("error: " + reason);

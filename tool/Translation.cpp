@@ -99,7 +99,7 @@ void add(std::vector<std::string>& args, const char* option, const std::string& 
     args.push_back(value);
 }
 
-void addVideo(std::vector<std::string>& args, const DialectOptions& o, const Container* container)
+std::string addVideo(std::vector<std::string>& args, const DialectOptions& o, const Container* container)
 {
     const bool dv = container && container->dvTarget;
     const std::string encoder = dv ? std::string() : chooseVideoEncoder(o, container);
@@ -159,12 +159,13 @@ void addVideo(std::vector<std::string>& args, const DialectOptions& o, const Con
         add(args, "-aspect", o.aspect);
     if (!o.videoTag.empty())
         add(args, "-tag:v", o.videoTag);
+    return encoder;
 }
 
-void addAudio(std::vector<std::string>& args, const DialectOptions& o, const Container* container)
+std::string addAudio(std::vector<std::string>& args, const DialectOptions& o, const Container* container)
 {
     if (container && container->dvTarget)
-        return; // the DV target fixes PCM, 48 kHz, stereo
+        return std::string(); // the DV target fixes PCM, 48 kHz, stereo
     const std::string encoder = chooseAudioEncoder(o, container);
     if (!encoder.empty())
         add(args, "-c:a", encoder);
@@ -176,6 +177,7 @@ void addAudio(std::vector<std::string>& args, const DialectOptions& o, const Con
         add(args, "-ar", o.sampleRate);
     if (!o.channels.empty())
         add(args, "-ac", o.channels);
+    return encoder;
 }
 
 std::string dvTargetFor(const DialectOptions& o)
@@ -201,25 +203,32 @@ std::string extensionOf(const std::string& path)
     return extension;
 }
 
-std::vector<std::string> translateOutputOptions(const DialectOptions& o)
+OutputPlan planOutput(const DialectOptions& o)
 {
     const Container* container = chooseContainer(o);
-    std::vector<std::string> args;
+    OutputPlan plan;
+    std::vector<std::string>& args = plan.options;
+    plan.containerKnown = container != nullptr;
+    plan.sampleRateFixed = !o.sampleRate.empty() || !o.target.empty() || (container && container->dvTarget);
 
     if (!o.target.empty())
         add(args, "-target", o.target);
     else if (container && container->dvTarget)
         add(args, "-target", dvTargetFor(o));
 
-    if (container && container->streams == Streams::AudioOnly)
+    if (container && container->streams == Streams::AudioOnly) {
         args.push_back("-vn");
-    else
-        addVideo(args, o, container);
+        plan.video = false;
+    } else {
+        plan.videoEncoder = addVideo(args, o, container);
+    }
 
-    if (container && container->streams == Streams::VideoOnly)
+    if (container && container->streams == Streams::VideoOnly) {
         args.push_back("-an");
-    else
-        addAudio(args, o, container);
+        plan.audio = false;
+    } else {
+        plan.audioEncoder = addAudio(args, o, container);
+    }
 
     // Subtitles and data streams would make many of these containers fail.
     args.push_back("-sn");
@@ -229,5 +238,11 @@ std::vector<std::string> translateOutputOptions(const DialectOptions& o)
         add(args, "-f", o.format);
     else if (container && !container->dvTarget)
         add(args, "-f", container->muxer);
-    return args;
+    plan.muxer = !o.format.empty() ? o.format : container ? container->muxer : std::string();
+    return plan;
+}
+
+std::vector<std::string> translateOutputOptions(const DialectOptions& o)
+{
+    return planOutput(o).options;
 }
