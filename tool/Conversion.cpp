@@ -212,10 +212,14 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
             output->remove();
             throw ToolError(ExitTerminated, "conversion stopped");
         }
-        if (outcome.exitCode != 0) {
+        // FFmpeg ends with status 0 even when it could not write the end of
+        // the file (a full disk at the trailer), but says so naming the file.
+        const bool writeFailed = outcome.exitCode == 0 && log.hasErrorMentioning(asFileUrl(output->path()));
+        if (outcome.exitCode != 0 || writeFailed) {
             // Judged before the unfinished file goes: it may be what filled the disk.
             FailedRun failed{log, plan, asFileUrl(options.source), asFileUrl(output->path())};
             failed.killed = outcome.exitCode < 0;
+            failed.writeFailed = writeFailed;
             failed.diskFull = outputFolder::isFull(options.destination);
             failed.outputStarted = isNonEmptyFile(output->path());
             std::string detail = log.failureReason();

@@ -8,6 +8,8 @@ std::string failureReason(const FailedRun& run)
         return "ffmpeg ended unexpectedly";
     if (run.diskFull)
         return "the disk is full";
+    if (run.writeFailed)
+        return "the output file could not be written to its end";
     if (!log.inputOpened() && log.hasErrorAbout(run.sourceUrl))
         return "the source is not a sound or video file, or it is damaged";
     if (log.inputOpened() && plan.containerKnown) {

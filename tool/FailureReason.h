@@ -14,6 +14,7 @@ struct FailedRun {
     bool killed = false;        // a signal ended FFmpeg
     bool diskFull = false;      // the output folder's disk has no room left
     bool outputStarted = false; // FFmpeg had written into the file
+    bool writeFailed = false;   // FFmpeg ended well but could not finish the file
 };
 
 // Why the conversion failed, in a short line the user can act on. The

@@ -112,3 +112,12 @@ bool FfmpegLog::hasErrorAbout(const std::string& url) const
     }
     return false;
 }
+
+bool FfmpegLog::hasErrorMentioning(const std::string& url) const
+{
+    for (const Error& error : m_errors) {
+        if (!url.empty() && error.message.find(url) != std::string::npos)
+            return true;
+    }
+    return false;
+}

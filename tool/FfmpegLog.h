@@ -30,6 +30,9 @@ public:
     // Whether an error or fatal message is about the file of that URL, as
     // FFmpeg reports a file it cannot open ("URL: reason").
     bool hasErrorAbout(const std::string& url) const;
+    // Whether an error or fatal message names the URL anywhere ("Error
+    // writing trailer of URL: ...").
+    bool hasErrorMentioning(const std::string& url) const;
 
 private:
     struct Error {

@@ -47,8 +47,6 @@ const std::map<std::pair<std::string, std::string>, std::vector<int>>& formatRat
         {{"flv", "pcm_alaw"}, {8000}},
         {{"flv", "pcm_mulaw"}, {8000}},
         {{"swf", "libmp3lame"}, {11025, 22050, 44100}},
-        // RealMedia reads AAC above 64 kHz back at a wrong rate.
-        {{"rm", "aac"}, {7350, 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000, 64000}},
     };
     return rates;
 }

@@ -1,13 +1,13 @@
 // Every built-in profile through the converter's real command line, the real
 // tool and the real FFmpeg; the result probed and decoded in full.
+#include "ProfileCommand.h"
 #include "ToolHarness.h"
 
-#include "engine/CommandLine.h"
-#include "platform/CommandLineSplit.h"
 #include "profiles/ProfileTable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -71,30 +71,6 @@ const Expected expectations[] = {
     {"MP3 Sound (MP3)", SND, "mp3", "", "", 0, 0, "", "mp3", 44100, 2},
 };
 
-void assign(ConverterSettings& s, const ProfileAssignment& a)
-{
-    using P = ProfileProperty;
-    switch (a.property) {
-    case P::VideoSize: s.VideoSize = a.value; break;
-    case P::VideoFrameRate: s.VideoFrameRate = a.value; break;
-    case P::VideoBitrate: s.VideoBitrate = a.value; break;
-    case P::VideoCodec: s.VideoCodec = a.value; break;
-    case P::VideoAspectRatio: s.VideoAspectRatio = a.value; break;
-    case P::VideoBitrateTolerance: s.VideoBitrateTolerance = a.value; break;
-    case P::ForceFormat: s.ForceFormat = a.value; break;
-    case P::RateControlBuffer: s.RateControlBuffer = a.value; break;
-    case P::GroupOfPictureSize: s.GroupOfPictureSize = a.value; break;
-    case P::VideoQuantiserScale: s.VideoQuantiserScale = a.value; break;
-    case P::MaxVideoBitrate: s.MaxVideoBitrate = a.value; break;
-    case P::SameQuality: s.SameQuality = true; break;
-    case P::DeInterlace: s.DeInterlace = true; break;
-    case P::AudioCodec: s.AudioCodec = a.value; break;
-    case P::AudioChannels: s.AudioChannels = a.value; break;
-    case P::AudioBitrate: s.AudioBitrate = a.value; break;
-    case P::AudioSamples: s.AudioSamples = a.value; break;
-    }
-}
-
 class ProfileConversion : public ::testing::TestWithParam<Expected> {};
 
 TEST_P(ProfileConversion, GivesTheProfilesFile)
@@ -106,13 +82,7 @@ TEST_P(ProfileConversion, GivesTheProfilesFile)
     TempFolder out;
     // The converter names outputs after the input with the profile's extension added.
     const std::string destination = out.file("clip" + entry->extension);
-    ConverterSettings settings;
-    for (const ProfileAssignment& a : entry->settings)
-        assign(settings, a);
-    settings.SourceFile = clipPath(want.clip);
-    settings.DestFile = destination;
-    const std::vector<std::string> argv =
-        platform::splitCommandLine(BuildCommandLine(toolPath(), settings, true));
+    const std::vector<std::string> argv = profileCommand(*entry, clipPath(want.clip), destination);
 
     const ProcessResult run = runProgram(argv);
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -135,7 +105,10 @@ TEST_P(ProfileConversion, GivesTheProfilesFile)
         EXPECT_EQ(p.video[0].height, want.height);
         EXPECT_EQ(p.video[0].frameRate, want.frameRate);
         // Scaled to square pixels (FLV stores no pixel aspect at all).
-        if (!settings.VideoSize.empty() && p.video[0].sampleAspect != "N/A") {
+        const bool sized = std::any_of(entry->settings.begin(), entry->settings.end(), [](const ProfileAssignment& a) {
+            return a.property == ProfileProperty::VideoSize;
+        });
+        if (sized && p.video[0].sampleAspect != "N/A") {
             EXPECT_EQ(p.video[0].sampleAspect, "1:1");
         }
     } else {

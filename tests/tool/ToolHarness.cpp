@@ -77,15 +77,10 @@ StartedProcess spawnWithPipe(const std::vector<std::string>& argv, const std::ve
 
 std::string findOnPath(const std::string& name)
 {
-    const char* path = std::getenv("PATH");
-    std::stringstream entries(path ? path : "/usr/bin:/bin");
-    std::string entry;
-    while (std::getline(entries, entry, ':')) {
-        const std::string candidate = entry + "/" + name;
-        if (!entry.empty() && access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    throw std::runtime_error(name + " not found on PATH");
+    const std::string found = programPath(name);
+    if (found.empty())
+        throw std::runtime_error(name + " not found on PATH");
+    return found;
 }
 
 void runOrThrow(const std::vector<std::string>& argv)
@@ -144,6 +139,19 @@ int runWithBrokenOutput(const std::vector<std::string>& argv)
     while (waitpid(process.pid, &status, 0) < 0 && errno == EINTR) {
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string programPath(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::stringstream entries(path ? path : "/usr/bin:/bin");
+    std::string entry;
+    while (std::getline(entries, entry, ':')) {
+        const std::string candidate = entry + "/" + name;
+        if (!entry.empty() && access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return std::string();
 }
 
 std::string toolPath()

@@ -36,6 +36,8 @@ std::string toolPath();
 // The installed ffmpeg and ffprobe (absolute paths, found on PATH).
 std::string ffmpegPath();
 std::string ffprobePath();
+// Another program on PATH; empty when there is none.
+std::string programPath(const std::string& name);
 
 // A fresh folder, removed with its content when the object goes.
 class TempFolder {

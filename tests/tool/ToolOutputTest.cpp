@@ -53,6 +53,45 @@ TEST(FfmpegLog, ReasonIsTheFirstFatalElseTheFirstError)
     EXPECT_EQ(log.failureReason(), "Unknown encoder 'nosuchcodec'");
 }
 
+TEST(FfmpegLog, ReadsWhatTheSourceHolds)
+{
+    FfmpegLog log;
+    EXPECT_FALSE(log.inputOpened());
+    for (const char* line : {
+             "[info] Input #0, mov,mp4,m4a,3gp,3g2,mj2, from 'file:/in/song.m4a':",
+             "[info]   Metadata:",
+             "[info]     title           : Stream #0:9: Video: not a stream",
+             "[info]   Duration: 00:00:01.50, start: 0.000000, bitrate: 146 kb/s",
+             "[info]   Stream #0:0[0x1](und): Audio: aac (LC) (mp4a / 0x6134706D), 44100 Hz, stereo, fltp, 130 kb/s (default)",
+             "[info]   Stream #0:1[0x0]: Video: mjpeg (Baseline), yuvj444p(pc), 96x96, 90k tbr, 90k tbn (attached pic)",
+             "[info] Stream mapping:",
+             "[info]   Stream #0:0 -> #0:0 (aac (native) -> mp3 (libmp3lame))",
+             "[info] Output #0, mp3, to 'file:/out/.song.part-1.mp3':",
+             "[info]   Stream #0:0: Audio: mp3, 44100 Hz, stereo, fltp",
+         })
+        log.addLine(line);
+    EXPECT_TRUE(log.inputOpened());
+    EXPECT_EQ(log.inputAudioStreams(), 1);
+    EXPECT_EQ(log.inputVideoStreams(), 0); // the cover is no video
+}
+
+TEST(FfmpegLog, TellsWhoReportedAnError)
+{
+    FfmpegLog log;
+    log.addLine("[flv @ 0x55f58c832d00] [error] FLV does not support sample rate 48000");
+    log.addLine("[error] file:/in/readme.txt: Invalid data found when processing input");
+    log.addLine("[libmp3lame @ 0x55] [info] not an error");
+    EXPECT_TRUE(log.hasErrorFrom("flv"));
+    EXPECT_FALSE(log.hasErrorFrom("libmp3lame"));
+    EXPECT_FALSE(log.hasErrorFrom(""));
+    EXPECT_TRUE(log.hasErrorAbout("file:/in/readme.txt"));
+    EXPECT_FALSE(log.hasErrorAbout("file:/in/readme"));
+    EXPECT_FALSE(log.hasErrorMentioning("file:/out/.a.part-1.wav"));
+    log.addLine("[error] Error writing trailer of file:/out/.a.part-1.wav: No space left on device");
+    EXPECT_TRUE(log.hasErrorMentioning("file:/out/.a.part-1.wav"));
+    EXPECT_FALSE(log.hasErrorAbout("file:/out/.a.part-1.wav"));
+}
+
 TEST(ProgressFeed, FollowsOutTime)
 {
     ProgressFeed feed;
