@@ -150,8 +150,9 @@ bool isNonEmptyFile(const std::string& path)
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
 }
 
-// The translated options and those that fit them to the source.
-std::vector<std::string> outputOptions(const OutputPlan& plan)
+} // namespace
+
+std::vector<std::string> ffmpegOutputOptions(const OutputPlan& plan)
 {
     std::vector<std::string> options = streamChoice(plan);
     options.insert(options.end(), plan.options.begin(), plan.options.end());
@@ -159,8 +160,6 @@ std::vector<std::string> outputOptions(const OutputPlan& plan)
     options.insert(options.end(), rates.begin(), rates.end());
     return options;
 }
-
-} // namespace
 
 std::vector<std::string> ffmpegArguments(const std::string& source, const std::vector<std::string>& outputOptions,
                                          const std::string& output)
@@ -205,7 +204,7 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
         FfmpegLog log;
         RunOutcome outcome;
         {
-            FfmpegProcess ffmpeg(program, ffmpegArguments(options.source, outputOptions(plan), output->path()));
+            FfmpegProcess ffmpeg(program, ffmpegArguments(options.source, ffmpegOutputOptions(plan), output->path()));
             outcome = follow(ffmpeg, log);
         }
         if (outcome.stopped) {

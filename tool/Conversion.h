@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExitCode.h"
+#include "Translation.h"
 
 #include <string>
 #include <vector>
@@ -14,3 +15,8 @@ ExitCode runConversion(const std::vector<std::string>& arguments);
 // to write.
 std::vector<std::string> ffmpegArguments(const std::string& source, const std::vector<std::string>& outputOptions,
                                          const std::string& output);
+
+// Everything FFmpeg gets between the input and the output file: the
+// translated options and those that fit them to any source (which streams,
+// which sample rate).
+std::vector<std::string> ffmpegOutputOptions(const OutputPlan& plan);
