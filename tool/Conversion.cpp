@@ -150,6 +150,26 @@ bool isNonEmptyFile(const std::string& path)
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
 }
 
+// The error of a run FFmpeg did not finish. Judged before the unfinished
+// file goes: it may be what filled the disk.
+ToolError failedRunError(const DialectOptions& options, const OutputPlan& plan, const TemporaryOutput& output,
+                         const FfmpegLog& log, int exitCode, bool writeFailed)
+{
+    FailedRun failed{log, plan, asFileUrl(options.source), asFileUrl(output.path())};
+    failed.killed = exitCode < 0;
+    failed.writeFailed = writeFailed;
+    failed.diskFull = outputFolder::isFull(options.destination);
+    failed.outputStarted = isNonEmptyFile(output.path());
+    std::string detail = log.failureReason();
+    if (detail.empty())
+        detail = exitCode < 0 ? "ffmpeg was killed" : "ffmpeg exited with status " + std::to_string(exitCode);
+    // Name the files the user knows, not our URLs and temporary name.
+    detail = replaceAll(detail, asFileUrl(output.path()), options.destination);
+    detail = replaceAll(detail, output.path(), options.destination);
+    detail = replaceAll(detail, asFileUrl(options.source), options.source);
+    return ToolError(ExitConversionFailed, failureReason(failed), detail);
+}
+
 } // namespace
 
 std::vector<std::string> ffmpegOutputOptions(const OutputPlan& plan)
@@ -214,23 +234,8 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
         // FFmpeg ends with status 0 even when it could not write the end of
         // the file (a full disk at the trailer), but says so naming the file.
         const bool writeFailed = outcome.exitCode == 0 && log.hasErrorMentioning(asFileUrl(output->path()));
-        if (outcome.exitCode != 0 || writeFailed) {
-            // Judged before the unfinished file goes: it may be what filled the disk.
-            FailedRun failed{log, plan, asFileUrl(options.source), asFileUrl(output->path())};
-            failed.killed = outcome.exitCode < 0;
-            failed.writeFailed = writeFailed;
-            failed.diskFull = outputFolder::isFull(options.destination);
-            failed.outputStarted = isNonEmptyFile(output->path());
-            std::string detail = log.failureReason();
-            if (detail.empty())
-                detail = outcome.exitCode < 0 ? "ffmpeg was killed"
-                                              : "ffmpeg exited with status " + std::to_string(outcome.exitCode);
-            // Name the files the user knows, not our URLs and temporary name.
-            detail = replaceAll(detail, asFileUrl(output->path()), options.destination);
-            detail = replaceAll(detail, output->path(), options.destination);
-            detail = replaceAll(detail, asFileUrl(options.source), options.source);
-            throw ToolError(ExitConversionFailed, failureReason(failed), detail);
-        }
+        if (outcome.exitCode != 0 || writeFailed)
+            throw failedRunError(options, plan, *output, log, outcome.exitCode, writeFailed);
         // FFmpeg may end well without having written a byte to a full disk.
         if (!isNonEmptyFile(output->path()))
             throw ToolError(ExitConversionFailed,
