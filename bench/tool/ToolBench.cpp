@@ -100,7 +100,7 @@ void compare(const char* title, const std::string& clip, const std::vector<std::
     // The very command the tool runs, writing straight to the destination.
     std::vector<std::string> bare = {locateFfmpeg()};
     const std::vector<std::string> ffmpegArgs =
-        ffmpegArguments(clip, translateOutputOptions(parseDialect(toolArgs)), destination);
+        ffmpegArguments(clip, ffmpegOutputOptions(planOutput(parseDialect(toolArgs))), destination);
     bare.insert(bare.end(), ffmpegArgs.begin(), ffmpegArgs.end());
     std::vector<std::string> tool = {TOOL_PATH};
     tool.insert(tool.end(), toolArgs.begin(), toolArgs.end());
