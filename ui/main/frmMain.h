@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Prompt.h"
 #include "QtPollTimer.h"
 
 #include "engine/AVC.h"
 #include "profiles/ProfileConverter.h"
 #include "profiles/ProfileHost.h"
+#include "ui/common/Prompt.h"
 
 #include <QMainWindow>
 #include <QString>

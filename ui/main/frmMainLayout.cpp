@@ -2,11 +2,12 @@
 #include "frmMain.h"
 
 #include "OptionButton.h"
-#include "Pictures.h"
 #include "PictureButton.h"
 #include "QueueList.h"
 #include "SettingsLists.h"
-#include "Twips.h"
+
+#include "ui/common/Pictures.h"
+#include "ui/common/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
