@@ -13,7 +13,7 @@ QColor discColour(QueueMark mark)
 {
     switch (mark) {
     case QueueMark::Running:
-        return QColor(0x2f, 0x7d, 0xe1);
+        return QColor(0xf4, 0xf4, 0xf4); // light: the running entry is mostly on the selection's blue
     case QueueMark::Converted:
         return QColor(0x2e, 0xa0, 0x3c);
     case QueueMark::Failed:
@@ -37,7 +37,7 @@ void drawSign(QPainter& p, QueueMark mark)
         arrow.lineTo(12.0, 8.0);
         arrow.lineTo(6.0, 11.5);
         arrow.closeSubpath();
-        p.fillPath(arrow, Qt::white);
+        p.fillPath(arrow, QColor(0x2f, 0x7d, 0xe1));
         break;
     }
     case QueueMark::Converted:
@@ -65,7 +65,7 @@ QPixmap markPixmap(QueueMark mark)
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         const QColor colour = discColour(mark);
-        p.setPen(QPen(colour.darker(140), 1));
+        p.setPen(QPen(colour.darker(mark == QueueMark::Running ? 170 : 140), 1));
         p.setBrush(colour);
         p.drawEllipse(QRectF(0.5, 0.5, kSize - 1, kSize - 1));
         drawSign(p, mark);

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kStoppedReason = QStringLiteral("Stopped with the Stop button before it was finished");
+const QString kStoppedReason = QStringLiteral("Stop was pressed before the conversion was finished");
 
 } // namespace
 
@@ -47,7 +47,7 @@ void frmMain::endBatch()
     m_batch.finish(m_batchClock.elapsed());
     showBatchRunning(false);
     if (m_batch.ended() > 0) {
-        lblSummary->setText(m_batch.summary());
+        lblSummary->setText(QStringLiteral("Last batch: ") + m_batch.summary());
         lblSummary->show();
     }
 }
@@ -96,6 +96,8 @@ void frmMain::showSelectedReason()
     const QueueMark mark = queueMarkOf(item);
     const QString reason = queueReasonOf(item);
     const bool show = (mark == QueueMark::Failed || mark == QueueMark::Stopped) && !reason.isEmpty();
-    lblReason->setText(show ? reason : QString());
+    // The status line shows the last entry's word; this says whose reason it is.
+    const QString word = mark == QueueMark::Failed ? QStringLiteral("Failed: ") : QStringLiteral("Stopped: ");
+    lblReason->setText(show ? word + reason : QString());
     lblReason->setVisible(show);
 }

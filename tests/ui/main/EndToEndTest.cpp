@@ -335,7 +335,7 @@ TEST_F(EndToEndTest, MarksAndSummaryTellHowAGoodAFailingAndAStoppedEntryEnded)
     EXPECT_EQ(markAt(*w, 2), QueueMark::Stopped);
     EXPECT_EQ(w->Label9->text(), "Stopped");
     EXPECT_TRUE(w->prgFile->isHidden());
-    EXPECT_TRUE(w->lblSummary->text().startsWith("1 converted, 1 failed, 1 stopped in 0:"))
+    EXPECT_TRUE(w->lblSummary->text().startsWith("Last batch: 1 converted, 1 failed, 1 stopped in 0:"))
         << w->lblSummary->text().toStdString();
 
     // The tool's own words, not how it ended.
@@ -345,7 +345,7 @@ TEST_F(EndToEndTest, MarksAndSummaryTellHowAGoodAFailingAndAStoppedEntryEnded)
     EXPECT_EQ(QueueMarkDelegate::toolTipOf(w->lstFilename->model()->index(1, 0)), reason);
     w->lstFilename->setCurrentRow(1);
     EXPECT_FALSE(w->lblReason->isHidden());
-    EXPECT_EQ(w->lblReason->text(), reason);
+    EXPECT_EQ(w->lblReason->text(), "Failed: " + reason);
 
     ASSERT_TRUE(waitUntilChildrenEnded());
     EXPECT_EQ(QDir(w->txtOutput->text()).entryList(QDir::Files | QDir::Hidden), QStringList{"good.wav.mp3"});

@@ -178,7 +178,7 @@ TEST_F(QueueMarksTest, UpAndDownMoveTheSelectionAndEveryMarkStaysWithItsEntry)
     EXPECT_TRUE(marksUnchanged());
     EXPECT_EQ(reasonAt(*w, 1), kReason);
     EXPECT_FALSE(w->lblReason->isHidden());
-    EXPECT_EQ(w->lblReason->text(), kReason);
+    EXPECT_EQ(w->lblReason->text(), QString("Failed: ") + kReason);
 
     w->imgUp_Click();
     EXPECT_EQ(w->selectedPosition(), 0);
@@ -190,7 +190,7 @@ TEST_F(QueueMarksTest, UpAndDownMoveTheSelectionAndEveryMarkStaysWithItsEntry)
     w->imgDown_Click();
     EXPECT_EQ(w->selectedPosition(), 2);
     EXPECT_TRUE(marksUnchanged());
-    EXPECT_EQ(w->lblReason->text(), reasonAt(*w, 2));
+    EXPECT_EQ(w->lblReason->text(), "Stopped: " + reasonAt(*w, 2));
 }
 
 TEST_F(QueueMarksTest, ConvertingAnEntryAgainClearsItsMarkFirst)
@@ -268,7 +268,7 @@ TEST_F(QueueMarksTest, AnEntryThatCannotStartIsMarkedFailedWithTheMessage)
     EXPECT_EQ(markAt(*w, 0), QueueMark::Failed);
     EXPECT_EQ(reasonAt(*w, 0), "Unable to locate avcodec.dll");
     EXPECT_EQ(markAt(*w, 1), QueueMark::None);
-    EXPECT_EQ(w->lblReason->text(), "Unable to locate avcodec.dll");
+    EXPECT_EQ(w->lblReason->text(), "Failed: Unable to locate avcodec.dll");
 }
 
 TEST_F(QueueMarksTest, AProfileTheTableDoesNotHoldLeavesNoMark)

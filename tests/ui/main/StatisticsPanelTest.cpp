@@ -67,7 +67,7 @@ TEST_F(StatisticsPanelTest, FiguresShowWhileABatchRunsAndTheSummaryAfterIt)
     ASSERT_TRUE(tickUntil(*w, [&] { return !w->Timer1->isActive(); }));
     EXPECT_TRUE(batchFiguresHidden(*w));
     EXPECT_FALSE(w->lblSummary->isHidden());
-    EXPECT_TRUE(w->lblSummary->text().startsWith("0 converted, 0 failed, 2 stopped in 0:")) << w->lblSummary->text().toStdString();
+    EXPECT_TRUE(w->lblSummary->text().startsWith("Last batch: 0 converted, 0 failed, 2 stopped in 0:")) << w->lblSummary->text().toStdString();
     EXPECT_EQ(w->Label9->text(), "Stopped");
 
     // The next batch replaces the summary by its figures.
@@ -94,7 +94,7 @@ TEST_F(StatisticsPanelTest, TheSummaryCountsEachOutcome)
     });
     w->imgConvert_Click();
     ASSERT_TRUE(tickUntil(*w, [&] { return !w->Timer1->isActive(); }));
-    EXPECT_TRUE(w->lblSummary->text().startsWith("2 converted, 2 failed, 0 stopped in 0:"))
+    EXPECT_TRUE(w->lblSummary->text().startsWith("Last batch: 2 converted, 2 failed, 0 stopped in 0:"))
         << w->lblSummary->text().toStdString();
     EXPECT_EQ(w->Label9->text(), "Done") << "the last entry's word";
 }
@@ -119,11 +119,11 @@ TEST_F(StatisticsPanelTest, TheSelectedFailuresReasonShowsUnderTheStatus)
     // The batch ended on the failed last entry: its reason shows at once.
     ASSERT_EQ(w->selectedPosition(), 2);
     EXPECT_FALSE(w->lblReason->isHidden());
-    EXPECT_EQ(w->lblReason->text(), "The conversion tool ended with code 9");
+    EXPECT_EQ(w->lblReason->text(), "Failed: The conversion tool ended with code 9");
     EXPECT_GT(w->lblReason->y(), w->Label9->y() + w->Label9->height() - 1) << "under the status";
 
     w->lstFilename->setCurrentRow(0); // as a click would
-    EXPECT_EQ(w->lblReason->text(), "The output folder cannot be written");
+    EXPECT_EQ(w->lblReason->text(), "Failed: The output folder cannot be written");
     EXPECT_FALSE(w->lblReason->isHidden());
     w->lstFilename->setCurrentRow(1);
     EXPECT_TRUE(w->lblReason->isHidden());
