@@ -74,7 +74,7 @@ void frmMain::updateBatchProgress()
     lblFileCount->setText(row >= 0 ? QStringLiteral("File %1 of %2").arg(row + 1).arg(count)
                                    : QStringLiteral("%1 files queued").arg(count));
 
-    const int percent = AVC1 && m_runningEntry.isValid() ? AVC1->Progress() : -1;
+    const int percent = conversionRunning() ? AVC1->Progress() : -1;
     if (percent < 0) {
         prgFile->setRange(0, 0); // busy: the tool gives no figure
     } else {
