@@ -1,6 +1,6 @@
+#include "ui/common/Pictures.h"
+#include "ui/common/Prompt.h"
 #include "ui/dialogs/frmSplash.h"
-#include "ui/main/Pictures.h"
-#include "ui/main/Prompt.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 
 #include "ConverterSettings.h"
 #include "PollTimer.h"
+#include "ToolOutputParser.h"
 
 #include "platform/ToolProcess.h"
 
@@ -63,6 +64,15 @@ public:
     // How the most recent run ended; valid from its Complete on.
     RunResult LastRunResult() const;
 
+    // The latest whole percentage the running tool reported, 0 to 100; -1
+    // while it has reported none (unknown is not 0). Reset when a run starts,
+    // kept through its Complete.
+    int Progress() const;
+    // Why the latest run failed: the reason on the tool's "error: " line, or,
+    // when a failed run gave none, how the tool ended. Empty when there is
+    // nothing to tell. Reset when a run starts, kept through its Complete.
+    std::string FailureReason() const;
+
     // Event handlers, called synchronously: the handler has run when the
     // raising statement returns. A handler may call back into the converter.
     void OnConverting(std::function<void()> handler);
@@ -80,6 +90,7 @@ private:
     void EndRun();
     void ClearSettings();
     RunResult ResultOfFinishedRun() const;
+    std::string DescribeToolEnd() const;
 
     void RaiseConverting();
     void RaiseComplete();
@@ -91,6 +102,8 @@ private:
     unsigned long m_runId = 0;
     bool m_cancelled = false;
     RunResult m_lastRunResult = RunResult::None;
+    ToolOutputParser m_output;
+    std::string m_toolEnd; // how a failed run's tool ended, when it gave no reason
     PollTimer* m_timer1 = nullptr;
 
     ConverterSettings m_settings;

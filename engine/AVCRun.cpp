@@ -31,6 +31,8 @@ void AVC::StartToolProcess(const std::string& CommandLine)
 {
     // A start during a run replaces that run's pipe: stop watching it first.
     m_timer1->watchOutput(-1, {});
+    m_output.reset();
+    m_toolEnd.clear();
     if (!m_process.start(CommandLine)) {
         // Without this the owner would wait for a Complete that never comes.
         RaiseErrorEvent(std::string("Unable to start ") + kToolFileName);
@@ -46,8 +48,8 @@ void AVC::StartToolProcess(const std::string& CommandLine)
 
 platform::ToolProcess::ReadStatus AVC::DrainOutput()
 {
-    // The output is not shown: take everything there is, so the tool never
-    // waits on a full pipe and its end is seen as soon as it comes.
+    // Take everything there is, so the tool never waits on a full pipe and its
+    // end is seen as soon as it comes; only its status lines are kept.
     using Status = platform::ToolProcess::ReadStatus;
     char buffer[kReadChunk];
     for (std::size_t taken = 0; taken < kDrainLimit;) {
@@ -55,6 +57,7 @@ platform::ToolProcess::ReadStatus AVC::DrainOutput()
         const Status status = m_process.read(buffer, sizeof buffer, bytesRead);
         if (status != Status::Data)
             return status;
+        m_output.feed(buffer, bytesRead);
         taken += bytesRead;
     }
     return Status::Data;
@@ -100,7 +103,10 @@ void AVC::EndRun()
         m_timer1->watchOutput(-1, {});
     m_process.finish();
     m_running = false;
+    m_output.finish();
     m_lastRunResult = ResultOfFinishedRun();
+    if (m_lastRunResult == RunResult::Failed && m_output.reason().empty())
+        m_toolEnd = DescribeToolEnd();
     if (m_timer1)
         m_timer1->setEnabled(false);
     ClearSettings();
@@ -123,7 +129,31 @@ void AVC::CancelConvert()
     m_process.terminate();
 }
 
+std::string AVC::DescribeToolEnd() const
+{
+    using Exit = platform::ToolProcess::Exit;
+    switch (m_process.exitKind()) {
+    case Exit::Code:
+        return "The conversion tool ended with code " + std::to_string(m_process.exitCode());
+    case Exit::Signal:
+        return "The conversion tool was ended by signal " + std::to_string(m_process.exitCode());
+    case Exit::NotFinished:
+        break;
+    }
+    return "The conversion tool closed its output before it ended";
+}
+
 AVC::RunResult AVC::LastRunResult() const
 {
     return m_lastRunResult;
+}
+
+int AVC::Progress() const
+{
+    return m_output.progress();
+}
+
+std::string AVC::FailureReason() const
+{
+    return m_output.reason().empty() ? m_toolEnd : m_output.reason();
 }

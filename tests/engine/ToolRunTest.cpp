@@ -1,6 +1,7 @@
 // The run of one tool: ticks, events, the end of a run, exit status.
 #include "ConverterFixture.h"
 
+#include <csignal>
 #include <sys/stat.h>
 
 namespace {
@@ -116,6 +117,82 @@ TEST_F(ToolRun, ExitStatusIsReported)
         EXPECT_EQ(avc.LastRunResult(), result) << code;
     }
     EXPECT_EQ(zombieChildren(), 0);
+}
+
+TEST_F(ToolRun, ProgressIsKnownWhileTheToolRuns)
+{
+    folder.installFakeTool();
+    ::setenv("FAKE_TOOL_TEXT", "log: opening\nprogress 33\n", 1);
+    ::setenv("FAKE_TOOL_SLEEP_MS", "1500", 1);
+    setPaths();
+    avc.ConvertMedia(true);
+    EXPECT_EQ(avc.Progress(), -1) << "nothing reported yet is unknown, not 0";
+    for (int i = 0; i < 2000 && avc.Progress() < 0; ++i) {
+        timer.tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(avc.Progress(), 33);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Complete"), 0);
+    ASSERT_GT(tickUntilComplete(), 0);
+}
+
+TEST_F(ToolRun, ProgressAndReasonLastThroughCompleteAndTheNextRunStartsAfresh)
+{
+    folder.installFakeTool();
+    ::setenv("FAKE_TOOL_TEXT", "progress 12\nlog: x\nprogress 57\nerror: The source file is missing\n", 1);
+    ::setenv("FAKE_TOOL_EXIT", "2", 1);
+    int seenProgress = 0;
+    std::string seenReason;
+    int nextProgress = 0;
+    std::string nextReason = "unset";
+    avc.OnComplete([&] {
+        log.push_back("Complete");
+        if (seenReason.empty()) {
+            seenProgress = avc.Progress();
+            seenReason = avc.FailureReason();
+            ::setenv("FAKE_TOOL_TEXT", "", 1);
+            ::setenv("FAKE_TOOL_EXIT", "0", 1);
+            setPaths();
+            avc.ConvertMedia(true);
+            nextProgress = avc.Progress();
+            nextReason = avc.FailureReason();
+        }
+    });
+    setPaths();
+    avc.ConvertMedia(true);
+    ASSERT_GT(tickUntilComplete(), 0);
+    EXPECT_EQ(seenProgress, 57);
+    EXPECT_EQ(seenReason, "The source file is missing");
+    EXPECT_EQ(nextProgress, -1);
+    EXPECT_EQ(nextReason, "");
+
+    ASSERT_GT(tickUntilComplete(), 0);
+    EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Succeeded);
+    EXPECT_EQ(avc.Progress(), -1);
+    EXPECT_EQ(avc.FailureReason(), "");
+}
+
+TEST_F(ToolRun, AFailureWithoutAReasonTellsHowTheToolEnded)
+{
+    folder.installFakeTool();
+    ::setenv("FAKE_TOOL_EXIT", "7", 1);
+    setPaths();
+    avc.ConvertMedia(true);
+    ASSERT_GT(tickUntilComplete(), 0);
+    EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Failed);
+    EXPECT_EQ(avc.FailureReason(), "The conversion tool ended with code 7");
+
+    // Killed from outside, not by Stop.
+    ::setenv("FAKE_TOOL_EXIT", "0", 1);
+    ::setenv("FAKE_TOOL_SLEEP_MS", "60000", 1);
+    setPaths();
+    avc.ConvertMedia(true);
+    const auto tool = childProcesses();
+    ASSERT_EQ(tool.size(), 1u);
+    ASSERT_EQ(::kill(tool[0], SIGKILL), 0);
+    ASSERT_GT(tickUntilComplete(), 0);
+    EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Failed);
+    EXPECT_EQ(avc.FailureReason(), "The conversion tool was ended by signal 9");
 }
 
 TEST_F(ToolRun, SettingsAreClearedBeforeComplete)

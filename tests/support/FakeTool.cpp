@@ -1,6 +1,7 @@
 // A stand-in for the conversion tool, for runner tests. Driven by environment
 // variables (the converter starts the tool with its own environment):
 //   FAKE_TOOL_RECORD     file that receives each argument, one per line, in order
+//   FAKE_TOOL_TEXT       text to write to standard output first, as it is
 //   FAKE_TOOL_BYTES      bytes to write to standard output (default 0)
 //   FAKE_TOOL_SLEEP_MS   how long to stay alive after writing (default 0)
 //   FAKE_TOOL_EXIT       exit code (default 0)
@@ -58,8 +59,18 @@ int main(int argc, char** argv)
         writeAtomically(pidFile, std::to_string(child));
     }
 
-    long bytes = envNumber("FAKE_TOOL_BYTES", 0);
     std::signal(SIGPIPE, SIG_IGN);
+    if (const char* text = std::getenv("FAKE_TOOL_TEXT")) {
+        for (std::size_t left = std::strlen(text); left > 0;) {
+            const ssize_t w = write(STDOUT_FILENO, text, left);
+            if (w <= 0)
+                break;
+            text += w;
+            left -= static_cast<std::size_t>(w);
+        }
+    }
+
+    long bytes = envNumber("FAKE_TOOL_BYTES", 0);
     char block[512];
     std::memset(block, 'x', sizeof block);
     while (bytes > 0) {

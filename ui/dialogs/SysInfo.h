@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Registry.h"
-#include "ui/main/Prompt.h"
+#include "ui/common/Prompt.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "frmAbout.h"
 
 #include "SysInfo.h"
-#include "ui/main/Pictures.h"
-#include "ui/main/Twips.h"
+#include "ui/common/Pictures.h"
+#include "ui/common/Twips.h"
 
 #include <QFont>
 #include <QGuiApplication>

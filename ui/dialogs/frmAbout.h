@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/Prompt.h"
+#include "ui/common/Prompt.h"
 
 #include <QDialog>
 

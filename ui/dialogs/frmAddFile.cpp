@@ -3,8 +3,8 @@
 #include "DirectoryList.h"
 #include "DriveList.h"
 #include "FileList.h"
-#include "ui/main/Pictures.h"
-#include "ui/main/Twips.h"
+#include "ui/common/Pictures.h"
+#include "ui/common/Twips.h"
 
 #include <QDir>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "frmSplash.h"
 
-#include "ui/main/Pictures.h"
-#include "ui/main/Twips.h"
+#include "ui/common/Pictures.h"
+#include "ui/common/Twips.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "frmMain.h"
 
-#include "Pictures.h"
+#include "ui/common/Pictures.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "Prompt.h"
+#include "BatchStatistics.h"
 #include "QtPollTimer.h"
 
 #include "engine/AVC.h"
 #include "profiles/ProfileConverter.h"
 #include "profiles/ProfileHost.h"
+#include "ui/common/Prompt.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QProgressBar;
 class QTimer;
 class OptionButton;
 class PictureButton;
@@ -152,6 +156,15 @@ public:
     QLabel* lblDate = nullptr;
     QLabel* Label22 = nullptr;
     QLabel* Label9 = nullptr;
+    // Below the status: the selected entry's failure reason; while a batch
+    // runs, the running file's progress and the batch's times; after it, the
+    // batch's summary.
+    QLabel* lblReason = nullptr;
+    QLabel* lblFileCount = nullptr;
+    QProgressBar* prgFile = nullptr;
+    QLabel* lblElapsed = nullptr;
+    QLabel* lblTimeLeft = nullptr;
+    QLabel* lblSummary = nullptr;
 
     // Menus.
     QMenu* mmuFile = nullptr;
@@ -205,6 +218,7 @@ private:
     void createVideoPanel(QWidget* client);
     void createAudioPanel(QWidget* client);
     void createStatisticsPanel(QWidget* client);
+    void createBatchFigures();
     void createMenus();
     void connectHandlers();
 
@@ -218,6 +232,17 @@ private:
     bool conversionRunning() const;
     void showIdleLook();
     void showConvertingLook();
+    // Before a batch: one message when the output folder cannot take files.
+    bool outputFolderUsable();
+
+    // Marks and the "Statistics" panel's batch figures.
+    void markEntry(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason = QString());
+    void runEnded(QueueMark mark, const QString& reason);
+    void beginBatch();
+    void endBatch();
+    void updateBatchProgress();
+    void showBatchRunning(bool running);
+    void showSelectedReason();
 
     QtPollTimer m_pollTimer;
     ProfileConverter m_profileConverter;
@@ -226,6 +251,9 @@ private:
     std::function<void(const QString& folder)> m_openFolder;
     std::function<void()> m_endProgram;
     int m_errorEvents = 0;
+    QPersistentModelIndex m_runningEntry; // follows moves, invalid once removed
+    BatchStatistics m_batch;
+    QElapsedTimer m_batchClock;
     bool m_unloaded = false;
     bool m_centred = false;
 };

@@ -1,10 +1,12 @@
 // The batch driver: starting, stopping and advancing the conversion of the queue.
 #include "frmMain.h"
 
+#include "OutputFolderCheck.h"
 #include "QueueList.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace {
@@ -43,19 +45,49 @@ void frmMain::StartConversion(bool FromStart)
 {
     if (FromStart && lstFilename->count() > 0)
         selectQueuePosition(0);
+    if (FromStart || !m_batch.running())
+        beginBatch();
     showConvertingLook();
+
+    // A new run replaces whatever mark the entry had.
+    const int position = selectedPosition();
+    const QPersistentModelIndex entry =
+        position >= 0 ? QPersistentModelIndex(lstFilename->model()->index(position, 0)) : QPersistentModelIndex();
+    m_runningEntry = entry;
+    markEntry(entry, QueueMark::Running);
+    if (entry.isValid())
+        m_batch.fileStarted(m_batchClock.elapsed());
 
     const int errorsBefore = m_errorEvents;
     m_profileConverter.ConvertWithProfile(Combo1->currentText().toStdString());
 
     // A profile the table does not hold, or a tool that could not be started,
     // leaves the converter idle without an event: do not pretend to convert.
-    if (!conversionRunning() && m_errorEvents == errorsBefore)
+    if (!conversionRunning() && m_errorEvents == errorsBefore) {
         showIdleLook();
+        markEntry(entry, QueueMark::None);
+        m_runningEntry = QPersistentModelIndex();
+        endBatch();
+        return;
+    }
+    updateBatchProgress();
+}
+
+bool frmMain::outputFolderUsable()
+{
+    const QString folder = txtOutput->text();
+    const OutputFolderProblem problem = outputFolderProblem(folder);
+    if (problem == OutputFolderProblem::None)
+        return true;
+    showPrompt(outputFolderMessage(folder, problem), kApplicationTitle, QMessageBox::Warning, QMessageBox::Ok);
+    return false;
 }
 
 void frmMain::imgConvert_Click()
 {
+    // Every file would fail: say so once, and start nothing.
+    if (!outputFolderUsable())
+        return;
     StartConversion(true);
 }
 
@@ -80,6 +112,7 @@ void frmMain::imgStop_Click()
 
 void frmMain::AVC1_Converting()
 {
+    updateBatchProgress();
     switch (AnimationStep) {
     case 0:
         Label9->setText(QStringLiteral("Converting."));
@@ -110,6 +143,11 @@ void frmMain::AVC1_Complete()
 {
     // A failed or stopped file is not reported as done.
     const AVC::RunResult result = AVC1 ? AVC1->LastRunResult() : AVC::RunResult::None;
+    // Read before the next entry's run replaces them.
+    runEnded(result == AVC::RunResult::Failed    ? QueueMark::Failed
+             : result == AVC::RunResult::Stopped ? QueueMark::Stopped
+                                                 : QueueMark::Converted,
+             AVC1 ? QString::fromStdString(AVC1->FailureReason()) : QString());
     if (result == AVC::RunResult::Failed) {
         Label9->setText(QStringLiteral("Failed"));
         setStatusColour(Label9, kRed);
@@ -123,8 +161,10 @@ void frmMain::AVC1_Complete()
     AnimationStep = 0;
 
     const int position = selectedPosition();
-    if (position + 1 == lstFilename->count())
+    if (position + 1 == lstFilename->count()) {
+        endBatch();
         return;
+    }
     lstFilename->setFocus();
     selectQueuePosition(position + 1);
     StartConversion(false);
@@ -138,4 +178,7 @@ void frmMain::AVC1_ErrorEvent(const QString& ErrorMessage)
     imgConvertDisabled->hide();
     imgStopDisabled->hide();
     AnimationStep = 0;
+    // The entry could not be converted, and the batch ends here.
+    runEnded(QueueMark::Failed, ErrorMessage);
+    endBatch();
 }

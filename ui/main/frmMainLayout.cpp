@@ -2,11 +2,13 @@
 #include "frmMain.h"
 
 #include "OptionButton.h"
-#include "Pictures.h"
 #include "PictureButton.h"
 #include "QueueList.h"
+#include "QueueMarkDelegate.h"
 #include "SettingsLists.h"
-#include "Twips.h"
+
+#include "ui/common/Pictures.h"
+#include "ui/common/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QTimer>
 
 namespace {
@@ -121,6 +124,8 @@ void frmMain::createQueue(QWidget* client)
     listPalette.setColor(QPalette::Base, QColor(64, 64, 64));
     listPalette.setColor(QPalette::Text, QColor(224, 224, 224));
     lstFilename->setPalette(listPalette);
+    lstFilename->setItemDelegate(new QueueMarkDelegate(lstFilename));
+    lstFilename->setIconSize(QSize(16, 16));
 }
 
 void frmMain::createToolbar(QWidget* client)
@@ -236,6 +241,30 @@ void frmMain::createStatisticsPanel(QWidget* client)
     Label9 = label(Frame4, "Label9", QStringLiteral("--.--"), twipRect(960, 1440, 2055, 855));
     Label9->setFont(namedFont("Verdana", 14.25, true));
     Label9->setWordWrap(true);
+
+    createBatchFigures();
+}
+
+void frmMain::createBatchFigures()
+{
+    // The panel's lower part, below the status.
+    lblReason = label(Frame4, "lblReason", QString(), twipRect(120, 2340, 3210, 900));
+    lblReason->setWordWrap(true);
+    lblReason->setTextFormat(Qt::PlainText);
+    lblReason->hide();
+
+    lblFileCount = label(Frame4, "lblFileCount", QString(), twipRect(120, 3300, 3210, 255));
+    prgFile = place(new QProgressBar(Frame4), "prgFile", twipRect(120, 3585, 3210, 270));
+    prgFile->setRange(0, 100);
+    lblElapsed = label(Frame4, "lblElapsed", QString(), twipRect(120, 3960, 3210, 255));
+    lblTimeLeft = label(Frame4, "lblTimeLeft", QString(), twipRect(120, 4245, 3210, 255));
+    for (QWidget* figure : {static_cast<QWidget*>(lblFileCount), static_cast<QWidget*>(prgFile),
+                            static_cast<QWidget*>(lblElapsed), static_cast<QWidget*>(lblTimeLeft)})
+        figure->hide();
+
+    lblSummary = label(Frame4, "lblSummary", QString(), twipRect(120, 3300, 3210, 510));
+    lblSummary->setWordWrap(true);
+    lblSummary->hide();
 }
 
 void frmMain::createMenus()

@@ -75,6 +75,7 @@ void frmMain::lstFilename_Click()
     }
     lblDate->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     lblPath->setText(lineText(lstPath, lstPath->currentRow()));
+    showSelectedReason();
 }
 
 void frmMain::selectQueuePosition(int position)
@@ -99,6 +100,7 @@ void frmMain::imgRemove_Click()
     lstFilename->setCurrentRow(-1);
     lstFilename->clearSelection();
     lstPath->setCurrentRow(-1);
+    showSelectedReason(); // the reason went with its entry
 }
 
 void frmMain::imgUp_Click()
@@ -123,6 +125,7 @@ void frmMain::mmuClearAllFiles_Click()
     const QSignalBlocker blockPaths(lstPath);
     lstFilename->clear();
     lstPath->clear();
+    showSelectedReason();
 }
 
 std::string frmMain::selectedFileName() const

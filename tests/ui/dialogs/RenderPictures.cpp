@@ -1,10 +1,10 @@
 // Writes every drawn picture as a PNG, the toolbar band put together as the
 // main window lays it out, and the dialogs as drawn, for looking at them by eye:
 //   render_pictures <folder>
+#include "ui/common/Pictures.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/dialogs/frmAddFile.h"
 #include "ui/dialogs/frmSplash.h"
-#include "ui/main/Pictures.h"
 
 #include <QApplication>
 #include <QDir>

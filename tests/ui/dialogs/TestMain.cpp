@@ -1,5 +1,5 @@
 // One QApplication for every test of the windows, on the offscreen platform.
-#include "ui/main/Prompt.h"
+#include "ui/common/Prompt.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -120,34 +120,6 @@ std::map<std::string, std::string> regularFilesIn(const std::string& folder)
     return files;
 }
 
-bool canCreateFileIn(const std::string& folder)
-{
-    std::string pattern = folder + "/.probe-XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    ::unlink(pattern.c_str());
-    return true;
-}
-
-// A folder that refuses new files. Taking away the write permission does not
-// stop root; a folder of /sys, where nobody may create a file, serves then.
-std::string unwritableFolder(const std::string& own)
-{
-    ::mkdir(own.c_str(), 0755);
-    ::chmod(own.c_str(), 0555);
-    if (!canCreateFileIn(own))
-        return own;
-    ::chmod(own.c_str(), 0755);
-    for (const char* folder : {"/sys/kernel", "/sys"}) {
-        struct stat info {};
-        if (::stat(folder, &info) == 0 && S_ISDIR(info.st_mode) && !canCreateFileIn(folder))
-            return folder;
-    }
-    return {};
-}
-
 // The processes this test started that are still running.
 std::vector<pid_t> runningChildren()
 {

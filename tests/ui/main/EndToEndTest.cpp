@@ -1,21 +1,25 @@
 // The window converting real clips with the real conversion tool and FFmpeg:
 // one batch per profile family, every output probed against what its profile
-// asks for.
+// asks for; how each entry of a batch ended, as the queue and the panel tell.
 #include "MainWindowFixture.h"
 
 #include "ToolHarness.h"
+#include "support/ChildProcesses.h"
 
 #include "profiles/ProfileHost.h"
 #include "profiles/ProfileTable.h"
 #include "ui/main/OptionButton.h"
+#include "ui/main/QueueMarkDelegate.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QtTest/QTest>
 
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -302,4 +306,47 @@ TEST_F(EndToEndTest, ConvertsAClipAndReportsAMissingOneAsFailed)
     EXPECT_EQ(w->Label9->text(), "Failed");
     EXPECT_TRUE(idleLook(*w));
     EXPECT_FALSE(QFileInfo::exists(w->txtOutput->text() + "missing.avi.mp3"));
+}
+
+TEST_F(EndToEndTest, MarksAndSummaryTellHowAGoodAFailingAndAStoppedEntryEnded)
+{
+    if (ffmpegPath().empty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    folder.installTool(REAL_TOOL_PATH);
+    QDir().mkpath(inputFolder());
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(clipPath(Clip::AudioOnly)), inputPath("good.wav")));
+    writeWholeFile(inputPath("notes.txt").toStdString(), "Shopping list\n- milk\n- bread\n");
+    // Nobody ever writes to it: FFmpeg waits on it until Stop.
+    ASSERT_EQ(::mkfifo(inputPath("stalled.wav").toLocal8Bit().constData(), 0644), 0);
+
+    auto w = openWindow();
+    ASSERT_TRUE(pick(w->Combo1, "MP3 Sound (MP3)"));
+    queue(*w, {"good.wav", "notes.txt", "stalled.wav"});
+    w->imgConvert_Click();
+    ASSERT_TRUE(tickUntil(*w, [&] { return w->selectedPosition() == 2; }, 120000));
+    EXPECT_EQ(markAt(*w, 2), QueueMark::Running);
+    EXPECT_FALSE(w->prgFile->isHidden());
+    EXPECT_EQ(w->lblFileCount->text(), "File 3 of 3");
+    w->imgStop_Click();
+    ASSERT_TRUE(tickUntil(*w, [&] { return !w->Timer1->isActive(); }, 120000));
+
+    EXPECT_EQ(markAt(*w, 0), QueueMark::Converted);
+    EXPECT_EQ(markAt(*w, 1), QueueMark::Failed);
+    EXPECT_EQ(markAt(*w, 2), QueueMark::Stopped);
+    EXPECT_EQ(w->Label9->text(), "Stopped");
+    EXPECT_TRUE(w->prgFile->isHidden());
+    EXPECT_TRUE(w->lblSummary->text().startsWith("Last batch: 1 converted, 1 failed, 1 stopped in 0:"))
+        << w->lblSummary->text().toStdString();
+
+    // The tool's own words, not how it ended.
+    const QString reason = reasonAt(*w, 1);
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_FALSE(reason.startsWith("The conversion tool")) << reason.toStdString();
+    EXPECT_EQ(QueueMarkDelegate::toolTipOf(w->lstFilename->model()->index(1, 0)), reason);
+    w->lstFilename->setCurrentRow(1);
+    EXPECT_FALSE(w->lblReason->isHidden());
+    EXPECT_EQ(w->lblReason->text(), "Failed: " + reason);
+
+    ASSERT_TRUE(waitUntilChildrenEnded());
+    EXPECT_EQ(QDir(w->txtOutput->text()).entryList(QDir::Files | QDir::Hidden), QStringList{"good.wav.mp3"});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/main/QueueEntryMarks.h"
 #include "ui/main/QueueList.h"
 #include "ui/main/frmMain.h"
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMimeData>
 #include <QSettings>
@@ -24,12 +26,50 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 // Readable failure messages for Qt texts.
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(QueueMark mark, std::ostream* os)
+{
+    const char* names[] = {"None", "Running", "Converted", "Failed", "Stopped"};
+    const int value = int(mark);
+    *os << (value >= 0 && value < 5 ? names[value] : "?");
+}
+
+inline bool canCreateFileIn(const std::string& folder)
+{
+    std::string pattern = folder + "/.probe-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(pattern.c_str());
+    return true;
+}
+
+// A folder that refuses new files, made at `own` when permissions can do it.
+// Taking away the write permission does not stop root; a folder of /sys, where
+// nobody may create a file, serves then. Empty when there is none.
+inline std::string unwritableFolder(const std::string& own)
+{
+    ::mkdir(own.c_str(), 0755);
+    ::chmod(own.c_str(), 0555);
+    if (!canCreateFileIn(own))
+        return own;
+    ::chmod(own.c_str(), 0755);
+    for (const char* folder : {"/sys/kernel", "/sys"}) {
+        struct stat info {};
+        if (::stat(folder, &info) == 0 && S_ISDIR(info.st_mode) && !canCreateFileIn(folder))
+            return folder;
+    }
+    return {};
 }
 
 // One message the window asked to show.
@@ -162,6 +202,18 @@ protected:
         QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &event);
     }
+
+    // Calls prepare(row) as the batch (or anything else) moves the current
+    // entry to a row, before that entry's tool starts: a test steers the
+    // fake tool entry by entry.
+    static QMetaObject::Connection beforeEachEntry(frmMain& window, std::function<void(int row)> prepare)
+    {
+        return QObject::connect(window.lstFilename->selectionModel(), &QItemSelectionModel::currentChanged,
+                                &window, [prepare](const QModelIndex& current) { prepare(current.row()); });
+    }
+
+    static QueueMark markAt(const frmMain& window, int row) { return queueMarkOf(window.lstFilename->item(row)); }
+    static QString reasonAt(const frmMain& window, int row) { return queueReasonOf(window.lstFilename->item(row)); }
 
     static bool convertingLook(const frmMain& window)
     {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Picks the tool's status lines out of its output as it arrives, in pieces of
+// any size: the latest "progress N" (N the whole percentage) and the reason of
+// an "error: REASON" line. Every other line is ignored. Only whole lines count
+// (the end of the output ends the last one), so a line cut between two reads is
+// never taken by halves. What is kept of one line is bounded: an over-long
+// reason is cut, an over-long progress line is no figure.
+class ToolOutputParser {
+public:
+    static constexpr std::size_t kMaxLineBytes = 4096;
+
+    void reset();
+    void feed(const char* data, std::size_t size);
+    // The output has ended: an unfinished last line is taken as it is.
+    void finish();
+
+    // The latest figure, 0 to 100; -1 while the tool has given none.
+    int progress() const { return m_progress; }
+    // The latest reason; empty while the tool has given none.
+    const std::string& reason() const { return m_reason; }
+
+private:
+    void takeLine();
+
+    std::string m_line;
+    bool m_lineCut = false;
+    int m_progress = -1;
+    std::string m_reason;
+};

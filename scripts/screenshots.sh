@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Takes the README's pictures of the main window (docs/main-window.png with
+# files queued, docs/converting.png while a batch runs, docs/batch-finished.png
+# after it, a failure selected) under Xvfb with the Openbox window manager,
+# from the build in build-tests (or $BUILD).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${BUILD:-build-tests}
+cmake --build "$build" -j2 --target take_screenshots
+
+# A fixed place, so the paths in the pictures read well.
+work=${TMPDIR:-/tmp}/reelshift-shots
+rm -rf "$work"
+mkdir -p "$work"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A program folder of its own: the tour, the tool beside it, its Media folder.
+prog=$work/Reelshift
+clips=$work/Videos
+mkdir -p "$prog" "$clips" "$work/config"
+cp "$build/bin/take_screenshots" "$build/bin/avcodec.dll" "$prog/"
+
+clip() { ffmpeg -loglevel error -nostdin -y "$@"; }
+clip -f lavfi -i testsrc2=size=640x360:rate=25:duration=8 -f lavfi -i sine=frequency=440:duration=8 \
+     -c:v libx264 -preset ultrafast -c:a aac -shortest "$clips/holiday.mp4"
+clip -f lavfi -i sine=frequency=220:duration=20 "$clips/interview.wav"
+clip -f lavfi -i testsrc2=size=1280x720:rate=30:duration=90 -f lavfi -i sine=frequency=330:duration=90 \
+     -c:v libx264 -preset ultrafast -c:a aac -shortest "$clips/concert.mp4"
+printf 'Shopping list\n- milk\n- bread\n' > "$clips/notes.txt"
+clip -f lavfi -i sine=frequency=550:duration=15 -c:a libmp3lame "$clips/podcast.mp3"
+
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n1 "$work/display")
+openbox &
+pids+=($!)
+sleep 1
+
+XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$prog/take_screenshots" "$root/docs" "$clips"

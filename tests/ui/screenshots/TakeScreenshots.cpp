@@ -1,0 +1,102 @@
+// Not a test: takes the README's pictures of the main window with files
+// queued, during a batch and after it, with the real conversion tool, on a
+// running X server:
+//   take_screenshots <docs folder> <clips folder>
+// scripts/screenshots.sh sets up the X server, the clips and a program folder
+// that holds this program and the tool.
+#include "ui/main/QueueList.h"
+#include "ui/main/frmMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// The queue of the tour. The third runs long enough to be caught half-way and
+// is stopped there; the fourth is no media file.
+const char* const kClips[] = {"holiday.mp4", "interview.wav", "concert.mp4", "notes.txt", "podcast.mp3"};
+constexpr int kStoppedEntry = 2;
+constexpr int kFailedEntry = 3;
+const char kProfile[] = "iPOD Video (320x240) MPEG4";
+
+// Lets the window paint, then grabs its frame from the screen.
+bool shoot(frmMain& window, const QString& path)
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(100);
+    }
+    const QRect frame = window.frameGeometry();
+    const QString crop = QStringLiteral("%1x%2+%3+%4").arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y());
+    const int status = QProcess::execute(QStringLiteral("import"),
+                                         {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+                                          crop, QStringLiteral("+repage"), path});
+    std::fprintf(stderr, "%s: %s\n", qPrintable(path), status == 0 ? "taken" : "import failed");
+    return status == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: take_screenshots <docs folder> <clips folder>\n");
+        return 2;
+    }
+    const QDir docs(QString::fromLocal8Bit(argv[1]));
+    const QString clips = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
+
+    frmMain window;
+    window.setEndProgram([] {});
+    window.show();
+    for (const char* clip : kClips)
+        window.AddQueueEntry(clips, QString::fromLatin1(clip));
+
+    int failures = 0;
+    enum class Step { Start, CatchRunning, AwaitEnd, Done } step = Step::Start;
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        switch (step) {
+        case Step::Start:
+            failures += !shoot(window, docs.filePath(QStringLiteral("main-window.png")));
+            window.Combo1->setCurrentText(QString::fromLatin1(kProfile));
+            window.imgConvert_Click();
+            step = Step::CatchRunning;
+            break;
+        case Step::CatchRunning:
+            if (window.selectedPosition() == kStoppedEntry && window.AVC1 && window.AVC1->Progress() >= 40) {
+                failures += !shoot(window, docs.filePath(QStringLiteral("converting.png")));
+                window.imgStop_Click();
+                step = Step::AwaitEnd;
+            }
+            break;
+        case Step::AwaitEnd:
+            if (!window.Timer1->isActive() && window.selectedPosition() == window.lstFilename->count() - 1) {
+                window.lstFilename->setCurrentRow(kFailedEntry); // as a click would
+                failures += !shoot(window, docs.filePath(QStringLiteral("batch-finished.png")));
+                step = Step::Done;
+                QCoreApplication::exit(failures == 0 ? 0 : 1);
+            }
+            break;
+        case Step::Done:
+            break;
+        }
+    });
+    // The window first, on a settled screen.
+    QTimer::singleShot(1500, &poll, qOverload<>(&QTimer::start));
+    QTimer::singleShot(300000, [] {
+        std::fprintf(stderr, "the batch did not end in time\n");
+        QCoreApplication::exit(1);
+    });
+    return app.exec();
+}

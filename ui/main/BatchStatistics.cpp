@@ -1,0 +1,95 @@
+#include "BatchStatistics.h"
+
+#include <algorithm>
+
+void BatchStatistics::start(qint64 now)
+{
+    *this = BatchStatistics();
+    m_running = true;
+    m_start = now;
+}
+
+void BatchStatistics::fileStarted(qint64 now)
+{
+    m_fileStart = now;
+}
+
+void BatchStatistics::fileEnded(qint64 now, QueueMark outcome)
+{
+    if (m_fileStart < 0)
+        return; // no file was started
+    m_endedFilesTime += std::max<qint64>(0, now - m_fileStart);
+    m_fileStart = -1;
+    switch (outcome) {
+    case QueueMark::Converted:
+        ++m_converted;
+        break;
+    case QueueMark::Failed:
+        ++m_failed;
+        break;
+    case QueueMark::Stopped:
+        ++m_stopped;
+        break;
+    case QueueMark::None:
+    case QueueMark::Running:
+        break;
+    }
+}
+
+void BatchStatistics::finish(qint64 now)
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    m_end = now;
+    m_fileStart = -1;
+}
+
+qint64 BatchStatistics::elapsed(qint64 now) const
+{
+    return std::max<qint64>(0, (m_running ? now : m_end) - m_start);
+}
+
+std::optional<qint64> BatchStatistics::timeLeft(qint64 now, int percent, int filesAfter) const
+{
+    const qint64 onFile = m_fileStart >= 0 ? std::max<qint64>(0, now - m_fileStart) : 0;
+    const bool knownPercent = m_fileStart >= 0 && percent > 0 && percent <= 100;
+    const int endedFiles = ended();
+
+    // One file's time: the ended files' average, else what the running one
+    // is heading for.
+    qint64 perFile = 0;
+    if (endedFiles > 0)
+        perFile = m_endedFilesTime / endedFiles;
+    else if (knownPercent)
+        perFile = onFile * 100 / percent;
+    else
+        return std::nullopt;
+
+    qint64 currentLeft = 0;
+    if (knownPercent)
+        currentLeft = onFile * (100 - percent) / percent;
+    else if (m_fileStart >= 0)
+        currentLeft = std::max<qint64>(0, perFile - onFile);
+    return currentLeft + std::max(0, filesAfter) * perFile;
+}
+
+QString BatchStatistics::summary() const
+{
+    return QStringLiteral("%1 converted, %2 failed, %3 stopped in %4")
+        .arg(m_converted)
+        .arg(m_failed)
+        .arg(m_stopped)
+        .arg(formatDuration(elapsed(m_end)));
+}
+
+QString BatchStatistics::formatDuration(qint64 milliseconds)
+{
+    const qint64 seconds = std::max<qint64>(0, milliseconds) / 1000;
+    const qint64 hours = seconds / 3600;
+    const qint64 minutes = seconds / 60 % 60;
+    const QString secondsText = QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    if (hours > 0)
+        return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(secondsText);
+    return QStringLiteral("%1:%2").arg(minutes).arg(secondsText);
+}

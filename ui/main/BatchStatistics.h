@@ -1,0 +1,49 @@
+#pragma once
+
+#include "QueueMark.h"
+
+#include <QString>
+
+#include <optional>
+
+// The figures of one batch for the "Statistics" panel: how its runs ended,
+// how long it has run and how long it may still take. Times are milliseconds
+// on one clock the caller reads; nothing here reads a clock itself.
+class BatchStatistics {
+public:
+    void start(qint64 now);
+    void fileStarted(qint64 now);
+    // The started file's run ended as the mark says (Converted, Failed or
+    // Stopped); nothing when no file was started.
+    void fileEnded(qint64 now, QueueMark outcome);
+    void finish(qint64 now);
+
+    bool running() const { return m_running; }
+    int converted() const { return m_converted; }
+    int failed() const { return m_failed; }
+    int stopped() const { return m_stopped; }
+    int ended() const { return m_converted + m_failed + m_stopped; }
+
+    // How long the batch has run; at its end, how long it took.
+    qint64 elapsed(qint64 now) const;
+    // Time left for the whole batch: the running file at its reported
+    // percentage (-1 unknown), then filesAfter more at the pace so far. None
+    // until there is something to go by: an ended file or a percentage.
+    std::optional<qint64> timeLeft(qint64 now, int percent, int filesAfter) const;
+
+    // "2 converted, 1 failed, 1 stopped in 0:42"
+    QString summary() const;
+
+    // "0:07", "12:34", "1:02:03"
+    static QString formatDuration(qint64 milliseconds);
+
+private:
+    bool m_running = false;
+    qint64 m_start = 0;
+    qint64 m_end = 0;
+    qint64 m_fileStart = -1;
+    qint64 m_endedFilesTime = 0;
+    int m_converted = 0;
+    int m_failed = 0;
+    int m_stopped = 0;
+};

@@ -1,0 +1,30 @@
+#include "QueueEntryMarks.h"
+
+#include <QListWidgetItem>
+
+QueueMark queueMarkFrom(const QVariant& value)
+{
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (!ok || number < int(QueueMark::None) || number > int(QueueMark::Stopped))
+        return QueueMark::None;
+    return QueueMark(number);
+}
+
+QueueMark queueMarkOf(const QListWidgetItem* item)
+{
+    return item ? queueMarkFrom(item->data(QueueMarkRole)) : QueueMark::None;
+}
+
+QString queueReasonOf(const QListWidgetItem* item)
+{
+    return item ? item->data(QueueReasonRole).toString() : QString();
+}
+
+void setQueueMark(QListWidgetItem* item, QueueMark mark, const QString& reason)
+{
+    if (!item)
+        return;
+    item->setData(QueueMarkRole, int(mark));
+    item->setData(QueueReasonRole, reason);
+}

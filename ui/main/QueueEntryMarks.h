@@ -1,0 +1,16 @@
+#pragma once
+
+#include "QueueMark.h"
+
+#include <QString>
+#include <QVariant>
+
+class QListWidgetItem;
+
+// Reading and writing the mark and reason an entry of lstFilename carries.
+// A value that is no mark reads as QueueMark::None.
+QueueMark queueMarkFrom(const QVariant& value);
+QueueMark queueMarkOf(const QListWidgetItem* item);
+QString queueReasonOf(const QListWidgetItem* item);
+// Replaces both; a mark without a reason clears the reason.
+void setQueueMark(QListWidgetItem* item, QueueMark mark, const QString& reason = QString());

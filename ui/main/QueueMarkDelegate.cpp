@@ -1,0 +1,59 @@
+#include "QueueMarkDelegate.h"
+
+#include "QueueEntryMarks.h"
+#include "QueueMarkIcons.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QTextDocument>
+#include <QToolTip>
+
+namespace {
+
+QueueMark markOf(const QModelIndex& index)
+{
+    return queueMarkFrom(index.data(QueueMarkRole));
+}
+
+} // namespace
+
+QueueMarkDelegate::QueueMarkDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
+{
+    for (int mark = 0; mark < int(std::size(m_icons)); ++mark)
+        m_icons[mark] = queueMarkIcon(QueueMark(mark));
+}
+
+void QueueMarkDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->icon = m_icons[int(markOf(index))];
+    option->features |= QStyleOptionViewItem::HasDecoration;
+    option->decorationSize = option->icon.actualSize(QSize(16, 16));
+}
+
+QString QueueMarkDelegate::toolTipOf(const QModelIndex& index)
+{
+    const QueueMark mark = markOf(index);
+    if (mark != QueueMark::Failed && mark != QueueMark::Stopped)
+        return {};
+    return index.data(QueueReasonRole).toString();
+}
+
+bool QueueMarkDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index)
+{
+    if (!event || event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QString text = toolTipOf(index);
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return false;
+    }
+    // A file name in the reason is shown as it is, never as markup.
+    if (Qt::mightBeRichText(text))
+        text = QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+    QToolTip::showText(event->globalPos(), text, view, option.rect);
+    return true;
+}

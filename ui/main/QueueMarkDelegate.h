@@ -1,0 +1,27 @@
+#pragma once
+
+#include "QueueMark.h"
+
+#include <QIcon>
+#include <QStyledItemDelegate>
+
+// Draws each queue entry's mark beside its name and shows the reason of a
+// failed or stopped entry as its tooltip, both read from the entry's item data
+// on every paint: whatever sets an entry's mark needs to do nothing more.
+class QueueMarkDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit QueueMarkDelegate(QObject* parent = nullptr);
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+    // The tooltip of an entry: its reason while it is failed or stopped.
+    static QString toolTipOf(const QModelIndex& index);
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    QIcon m_icons[5];
+};

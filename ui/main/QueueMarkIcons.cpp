@@ -1,0 +1,81 @@
+#include "QueueMarkIcons.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace {
+
+constexpr int kSize = 16;
+
+QColor discColour(QueueMark mark)
+{
+    switch (mark) {
+    case QueueMark::Running:
+        return QColor(0xf4, 0xf4, 0xf4); // light: the running entry is mostly on the selection's blue
+    case QueueMark::Converted:
+        return QColor(0x2e, 0xa0, 0x3c);
+    case QueueMark::Failed:
+        return QColor(0xd9, 0x2b, 0x2b);
+    case QueueMark::Stopped:
+        return QColor(0xe0, 0x9a, 0x1a);
+    case QueueMark::None:
+        break;
+    }
+    return Qt::transparent;
+}
+
+// The white sign on the disc, in a 16 x 16 square.
+void drawSign(QPainter& p, QueueMark mark)
+{
+    QPen pen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    switch (mark) {
+    case QueueMark::Running: {
+        QPainterPath arrow;
+        arrow.moveTo(6.0, 4.5);
+        arrow.lineTo(12.0, 8.0);
+        arrow.lineTo(6.0, 11.5);
+        arrow.closeSubpath();
+        p.fillPath(arrow, QColor(0x2f, 0x7d, 0xe1));
+        break;
+    }
+    case QueueMark::Converted:
+        p.setPen(pen);
+        p.drawPolyline(QPolygonF({QPointF(4.5, 8.3), QPointF(7.0, 10.8), QPointF(11.7, 5.3)}));
+        break;
+    case QueueMark::Failed:
+        p.setPen(pen);
+        p.drawLine(QPointF(5.3, 5.3), QPointF(10.7, 10.7));
+        p.drawLine(QPointF(10.7, 5.3), QPointF(5.3, 10.7));
+        break;
+    case QueueMark::Stopped:
+        p.fillRect(QRectF(5.0, 5.0, 6.0, 6.0), Qt::white);
+        break;
+    case QueueMark::None:
+        break;
+    }
+}
+
+QPixmap markPixmap(QueueMark mark)
+{
+    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (mark != QueueMark::None) {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor colour = discColour(mark);
+        p.setPen(QPen(colour.darker(mark == QueueMark::Running ? 170 : 140), 1));
+        p.setBrush(colour);
+        p.drawEllipse(QRectF(0.5, 0.5, kSize - 1, kSize - 1));
+        drawSign(p, mark);
+    }
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+QIcon queueMarkIcon(QueueMark mark)
+{
+    return QIcon(markPixmap(mark));
+}
