@@ -1,0 +1,11 @@
+#pragma once
+
+#include <Qt>
+
+// How a queue entry's latest run ended, or that it is running now. Kept on the
+// entry's item in lstFilename, beside its failure reason.
+enum class QueueMark { None = 0, Running = 1, Converted = 2, Failed = 3, Stopped = 4 };
+
+// Item data roles of the entries of lstFilename.
+constexpr int QueueMarkRole = Qt::UserRole + 1;   // int(QueueMark)
+constexpr int QueueReasonRole = Qt::UserRole + 2; // QString: why the run failed or was stopped
