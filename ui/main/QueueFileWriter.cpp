@@ -35,6 +35,12 @@ void QueueFileWriter::waitUntilWritten()
     m_idle.wait(lock, [this] { return !m_pending && !m_writing; });
 }
 
+bool QueueFileWriter::busy() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pending || m_writing;
+}
+
 int QueueFileWriter::writes() const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);

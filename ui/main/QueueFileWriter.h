@@ -23,6 +23,8 @@ public:
     void submit(KeptEntries entries);
     // Returns once everything handed in is on disk (or failed to get there).
     void waitUntilWritten();
+    // True while something handed in is not yet written.
+    bool busy() const;
     // Files written or removed so far.
     int writes() const;
 

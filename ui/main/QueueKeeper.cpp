@@ -33,6 +33,7 @@ QueueKeeper::QueueKeeper(QListWidget* names, QListWidget* folders, QObject* pare
 {
     // Not restarted by later changes: a steady stream of them (a batch of
     // tiny files) is still written every kDelayMs.
+    m_delay.setObjectName(QStringLiteral("queueKeeperDelay"));
     m_delay.setSingleShot(true);
     m_delay.setInterval(kDelayMs);
     connect(&m_delay, &QTimer::timeout, this, &QueueKeeper::save);
