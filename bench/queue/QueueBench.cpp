@@ -128,6 +128,7 @@ void printRow(const char* what, const std::vector<double>& ms)
 {
     std::printf("  %-52s median %8.2f ms   min %8.2f   max %8.2f\n", what, median(ms), percentile(ms, 0),
                 largest(ms));
+    std::fflush(stdout);
 }
 
 std::unique_ptr<frmMain> window(QMessageBox::StandardButton answer)
@@ -263,6 +264,7 @@ void printHolds(const char* what, const HoldFigures& f)
     for (std::size_t i = 0; i < f.kinds.size() && i < 3; ++i)
         std::printf("%s %.2f ms %s", i ? ";" : "", f.kinds[i].first, f.kinds[i].second.toLocal8Bit().constData());
     std::printf("\n");
+    std::fflush(stdout); // whole lines, between the platform's warnings
 }
 
 // A shown window that has dealt with the kept queue. Not kept: the keeper no
