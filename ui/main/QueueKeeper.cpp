@@ -1,7 +1,6 @@
 #include "QueueKeeper.h"
 
 #include <QAbstractItemModel>
-#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QSettings>
