@@ -1,5 +1,7 @@
 #include "frmMain.h"
 
+#include "QueueKeeper.h"
+#include "QueueList.h"
 #include "ui/common/Pictures.h"
 
 #include <QCloseEvent>
@@ -41,6 +43,7 @@ frmMain::frmMain(QWidget* parent)
     createVideoPanel(client);
     createAudioPanel(client);
     createMenus();
+    m_queueKeeper = std::make_unique<QueueKeeper>(lstFilename, lstPath);
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer2 = new QTimer(this);
@@ -82,6 +85,11 @@ QtPollTimer& frmMain::pollTimer()
     return m_pollTimer;
 }
 
+QueueKeeper& frmMain::queueKeeper()
+{
+    return *m_queueKeeper;
+}
+
 void frmMain::closeEvent(QCloseEvent* event)
 {
     // The close box asks nothing: settings are saved and the program ends.
@@ -92,6 +100,11 @@ void frmMain::closeEvent(QCloseEvent* event)
 void frmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (!m_keptQueueOffered) {
+        m_keptQueueOffered = true;
+        // Asked over the window, once it is on the screen.
+        QTimer::singleShot(0, this, &frmMain::offerKeptQueue);
+    }
     if (m_centred)
         return;
     m_centred = true;

@@ -31,6 +31,7 @@ class QTimer;
 class OptionButton;
 class PictureButton;
 class QueueList;
+class QueueKeeper;
 
 // The main window: the queue and its batch driver, the settings panel and its
 // persistence, the toolbar and the menus. It owns the converter AVC1 and lends
@@ -73,6 +74,8 @@ public:
 
     // The converter's view of Timer1; tick() delivers a poll tick by hand.
     QtPollTimer& pollTimer();
+    // Keeps the queue on disk between runs.
+    QueueKeeper& queueKeeper();
 
     // The converter; created by the load handler, released by the unload handler.
     std::unique_ptr<AVC> AVC1;
@@ -224,6 +227,9 @@ private:
 
     void Form_Load();
     void Form_Unload();
+    // Once the window shows: offers the queue an earlier run left, then keeps
+    // the queue from then on.
+    void offerKeptQueue();
     void loadSettings();
     void saveSettings();
 
@@ -256,4 +262,6 @@ private:
     QElapsedTimer m_batchClock;
     bool m_unloaded = false;
     bool m_centred = false;
+    std::unique_ptr<QueueKeeper> m_queueKeeper;
+    bool m_keptQueueOffered = false;
 };

@@ -3,6 +3,7 @@
 #include "frmMain.h"
 
 #include "OptionButton.h"
+#include "QueueKeeper.h"
 
 #include "platform/FileQueries.h"
 #include "platform/PathSeparator.h"
@@ -152,6 +153,8 @@ void frmMain::Form_Unload()
     // Releasing the converter leaves a running tool running.
     AVC1.reset();
     saveSettings();
+    // The queue stays kept as it is: the next start offers it again.
+    m_queueKeeper->flush();
     Timer1->stop();
     Timer2->stop();
     if (m_endProgram)

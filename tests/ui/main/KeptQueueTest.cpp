@@ -1,0 +1,186 @@
+// The queue kept between runs, through the window: kept as it changes, offered
+// once on the next start, put back or discarded, an unreadable file set aside.
+#include "KeptQueueFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+
+using KeptQueueTest = KeptQueueFixture;
+
+TEST_F(KeptQueueTest, NothingKeptStartsAsBeforeAndChangesAreKept)
+{
+    auto w = startWindow(QMessageBox::Yes);
+    EXPECT_TRUE(prompts.empty());
+    EXPECT_EQ(w->lstFilename->count(), 0);
+    EXPECT_FALSE(QFile::exists(keptPath()));
+
+    w->AddQueueEntry("/one", "a.avi");
+    w->AddQueueEntry("/two", "b.avi");
+    w->AddQueueEntry("/three", "c.avi");
+    const KeptEntries three{entry("a.avi", "/one"), entry("b.avi", "/two"), entry("c.avi", "/three")};
+    EXPECT_TRUE(waitFor([&] { return kept().entries == three; }));
+
+    w->lstFilename->setCurrentRow(1);
+    w->imgRemove_Click();
+    EXPECT_TRUE(waitFor([&] { return kept().entries == KeptEntries{three[0], three[2]}; }));
+
+    // A mark and its reason, set on the entry's item, are kept with it.
+    w->lstFilename->item(1)->setData(QueueMarkRole, int(QueueMark::Failed));
+    w->lstFilename->item(1)->setData(QueueReasonRole, QStringLiteral("no such file"));
+    const KeptEntry failed{"c.avi", "/three", QueueMark::Failed, "no such file"};
+    EXPECT_TRUE(waitFor([&] { return kept().entries == KeptEntries{three[0], failed}; }));
+
+    w->mmuClearAllFiles->trigger();
+    EXPECT_TRUE(waitFor([&] { return !QFile::exists(keptPath()); }));
+}
+
+TEST_F(KeptQueueTest, KeptBesideTheSettingsStore)
+{
+    {
+        auto w = startWindow(QMessageBox::Yes);
+        w->AddQueueEntry("/one", "a.avi");
+        w->close();
+    }
+    EXPECT_EQ(QDir(settingsFolder.filePath(QStringLiteral("Reelshift"))).entryList(QDir::Files),
+              QStringList({"Reelshift.ini", "Reelshift.queue"}));
+}
+
+TEST_F(KeptQueueTest, ExitKeepsTheQueueAsItIsAndTheNextStartOffersIt)
+{
+    {
+        auto w = startWindow(QMessageBox::Yes);
+        queue(*w, {"a.avi", "b.avi", "c.avi"});
+        // Closed at once: the change still waiting is written on the way out.
+        w->close();
+        EXPECT_EQ(programEnds, 1);
+        EXPECT_EQ(kept().entries.size(), 3);
+    }
+    auto w = startWindow(QMessageBox::Yes);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].text, "3 files were left in the queue last time. Put them back?");
+    EXPECT_EQ(prompts[0].caption, kApplicationTitle);
+    EXPECT_EQ(prompts[0].icon, QMessageBox::Question);
+    EXPECT_EQ(prompts[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(names(*w), QStringList({"a.avi", "b.avi", "c.avi"}));
+}
+
+TEST_F(KeptQueueTest, YesPutsBackEntriesMarksAndReasonsWithNothingSelectedOrStarted)
+{
+    const KeptEntries entries{
+        {"done.avi", "/v", QueueMark::Converted, ""},
+        {"broken.avi", "/v", QueueMark::Failed, "FFmpeg could not read the source"},
+        {"halted.avi", "/w", QueueMark::Stopped, "Stopped by the user"},
+        {"was running.avi", "/w", QueueMark::Running, ""},
+        {"never run.avi", "/x y", QueueMark::None, ""},
+        {"never run.avi", "/x y", QueueMark::None, ""},
+    };
+    writeKept(entries);
+
+    auto w = startWindow(QMessageBox::Yes);
+    ASSERT_EQ(prompts.size(), 1u);
+    // The running entry had not finished: it counts as not converted.
+    EXPECT_EQ(prompts[0].text, "3 files were left in the queue last time. Put them back?");
+    // ... and comes back without the running mark, since nothing runs now.
+    KeptEntries restored = entries;
+    restored[3].mark = QueueMark::None;
+    EXPECT_EQ(queueOf(*w), restored);
+    EXPECT_EQ(w->lstFilename->count(), w->lstPath->count());
+    EXPECT_EQ(w->selectedPosition(), -1);
+    EXPECT_EQ(w->lstPath->currentRow(), -1);
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_TRUE(idleLook(*w));
+    EXPECT_EQ(w->Label9->text(), "--.--");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(recordFile()))); // no tool was started
+
+    // Still kept as it was, and what follows is kept on top of it.
+    w->queueKeeper().flush();
+    EXPECT_EQ(kept().entries, restored);
+    w->AddQueueEntry("/z", "new.avi");
+    EXPECT_TRUE(waitFor([&] { return kept().entries.size() == entries.size() + 1; }));
+}
+
+TEST_F(KeptQueueTest, NoDiscardsTheQueueAndTheNextStartAsksNothing)
+{
+    writeKept({entry("a.avi", "/v"), entry("b.avi", "/v")});
+    {
+        auto w = startWindow(QMessageBox::No);
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_EQ(prompts[0].text, "2 files were left in the queue last time. Put them back?");
+        EXPECT_EQ(w->lstFilename->count(), 0);
+        EXPECT_EQ(w->lstPath->count(), 0);
+        EXPECT_TRUE(waitFor([&] { return !QFile::exists(keptPath()); }));
+    }
+    prompts.clear();
+    auto w = startWindow(QMessageBox::Yes);
+    EXPECT_TRUE(prompts.empty());
+    EXPECT_EQ(w->lstFilename->count(), 0);
+}
+
+TEST_F(KeptQueueTest, QueueWithNothingLeftToConvertIsNotOffered)
+{
+    const KeptEntries allRan[] = {
+        {{"a.avi", "/v", QueueMark::Converted, ""}, {"b.avi", "/v", QueueMark::Converted, ""}},
+        {{"a.avi", "/v", QueueMark::Converted, ""}, {"b.avi", "/v", QueueMark::Failed, "why"},
+         {"c.avi", "/v", QueueMark::Stopped, ""}},
+    };
+    for (const KeptEntries& entries : allRan) {
+        writeKept(entries);
+        prompts.clear();
+        auto w = startWindow(QMessageBox::Yes);
+        EXPECT_TRUE(prompts.empty());
+        EXPECT_EQ(w->lstFilename->count(), 0);
+        w->queueKeeper().flush();
+        EXPECT_FALSE(QFile::exists(keptPath()));
+    }
+}
+
+TEST_F(KeptQueueTest, UnreadableKeptQueueIsSetAsideAndTheQueueStartsEmpty)
+{
+    const QByteArray good = QueueFile::encode({entry("a.avi", "/v"), entry("b.avi", "/v")});
+    const struct {
+        const char* title;
+        QByteArray content;
+        const char* setAsideAs;
+    } cases[] = {
+        {"empty", QByteArray(), "Reelshift.queue.unreadable"},
+        {"cut short", good.left(good.size() - 5), "Reelshift.queue.unreadable"},
+        {"garbage", QByteArray(4096, '\xa5'), "Reelshift.queue.unreadable"},
+        {"edited", QByteArray(good).replace("b.avi", "c.avi"), "Reelshift.queue.unreadable"},
+        {"newer version", "ReelshiftQueue 2\nwhatever a later version writes\n", "Reelshift.queue.newer-version"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        QDir(keptFolder()).removeRecursively();
+        writeKeptBytes(c.content);
+        prompts.clear();
+        auto w = startWindow(QMessageBox::Yes);
+        EXPECT_TRUE(prompts.empty());
+        EXPECT_EQ(w->lstFilename->count(), 0);
+        w->queueKeeper().flush();
+        EXPECT_FALSE(QFile::exists(keptPath()));
+        QFile setAside(keptFolder() + QLatin1Char('/') + QLatin1String(c.setAsideAs));
+        ASSERT_TRUE(setAside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(setAside.readAll(), c.content);
+
+        // Kept anew from then on.
+        w->AddQueueEntry("/n", "new.avi");
+        EXPECT_TRUE(waitFor([&] { return kept().entries == KeptEntries{entry("new.avi", "/n")}; }));
+    }
+}
+
+TEST_F(KeptQueueTest, TenThousandKeptEntriesArePutBackInOrder)
+{
+    KeptEntries entries;
+    for (int i = 0; i < 10000; ++i)
+        entries.append({QStringLiteral("clip %1.avi").arg(i), QStringLiteral("/day %1").arg(i / 100),
+                         i < 4000 ? QueueMark::Converted : QueueMark::None, QString()});
+    writeKept(entries);
+
+    auto w = startWindow(QMessageBox::Yes);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].text, "6000 files were left in the queue last time. Put them back?");
+    EXPECT_EQ(queueOf(*w), entries);
+    EXPECT_EQ(w->selectedPosition(), -1);
+}

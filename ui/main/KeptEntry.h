@@ -1,0 +1,26 @@
+#pragma once
+
+#include "QueueMark.h"
+
+#include <QList>
+#include <QString>
+
+// One queue entry as it is kept on disk between runs.
+struct KeptEntry {
+    QString name;
+    QString folder;
+    QueueMark mark = QueueMark::None;
+    QString reason;
+
+    // Never run, or running when the queue was last kept: the program ended
+    // before it was done.
+    bool notConverted() const { return mark == QueueMark::None || mark == QueueMark::Running; }
+
+    bool operator==(const KeptEntry& other) const
+    {
+        return name == other.name && folder == other.folder && mark == other.mark && reason == other.reason;
+    }
+    bool operator!=(const KeptEntry& other) const { return !(*this == other); }
+};
+
+using KeptEntries = QList<KeptEntry>;

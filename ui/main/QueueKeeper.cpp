@@ -1,0 +1,135 @@
+#include "QueueKeeper.h"
+
+#include <QAbstractItemModel>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QSettings>
+
+namespace {
+
+QString lineText(const QListWidget* list, int row)
+{
+    const QListWidgetItem* item = list->item(row);
+    return item ? item->text() : QString();
+}
+
+// A value no mark has is kept as no mark rather than making the file
+// unreadable.
+QueueMark markOf(const QListWidgetItem* item)
+{
+    const int mark = item->data(QueueMarkRole).toInt();
+    return mark >= int(QueueMark::None) && mark <= int(QueueMark::Stopped) ? QueueMark(mark) : QueueMark::None;
+}
+
+} // namespace
+
+QueueKeeper::QueueKeeper(QListWidget* names, QListWidget* folders, QObject* parent)
+    : QObject(parent)
+    , m_names(names)
+    , m_folders(folders)
+    , m_path(defaultPath())
+    , m_writer(m_path)
+{
+    // Not restarted by later changes: a steady stream of them (a batch of
+    // tiny files) is still written every kDelayMs.
+    m_delay.setObjectName(QStringLiteral("queueKeeperDelay"));
+    m_delay.setSingleShot(true);
+    m_delay.setInterval(kDelayMs);
+    connect(&m_delay, &QTimer::timeout, this, &QueueKeeper::save);
+    watch(names);
+    watch(folders);
+}
+
+QueueKeeper::~QueueKeeper()
+{
+    if (m_delay.isActive())
+        save();
+}
+
+QString QueueKeeper::defaultPath()
+{
+    const QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Reelshift"),
+                          QStringLiteral("Reelshift"));
+    return QFileInfo(store.fileName()).absolutePath() + QLatin1String("/Reelshift.queue");
+}
+
+void QueueKeeper::watch(QListWidget* list)
+{
+    const QAbstractItemModel* model = list->model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, &QueueKeeper::changed);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &QueueKeeper::changed);
+    connect(model, &QAbstractItemModel::rowsMoved, this, &QueueKeeper::changed);
+    connect(model, &QAbstractItemModel::dataChanged, this, &QueueKeeper::changed);
+    connect(model, &QAbstractItemModel::modelReset, this, &QueueKeeper::changed);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &QueueKeeper::changed);
+}
+
+KeptEntries QueueKeeper::takeKept()
+{
+    const QueueFile::Contents kept = QueueFile::read(m_path);
+    m_keptFileFound = kept.state != QueueFile::State::Missing;
+    if (kept.state == QueueFile::State::Unreadable || kept.state == QueueFile::State::NewerVersion)
+        QueueFile::setAside(m_path, kept.state);
+    return kept.entries;
+}
+
+void QueueKeeper::restore(const KeptEntries& entries)
+{
+    for (const KeptEntry& entry : entries) {
+        // Data set before the item joins the list: one insertion, no changes.
+        auto* item = new QListWidgetItem(entry.name);
+        // Nothing runs after a restart: an entry that was running comes back
+        // as not converted rather than showing a conversion that is not there.
+        if (entry.mark != QueueMark::None && entry.mark != QueueMark::Running)
+            item->setData(QueueMarkRole, int(entry.mark));
+        if (!entry.reason.isEmpty())
+            item->setData(QueueReasonRole, entry.reason);
+        m_names->addItem(item);
+        m_folders->addItem(entry.folder);
+    }
+}
+
+void QueueKeeper::startKeeping()
+{
+    m_keeping = true;
+    // Replaces a kept queue that was put back or turned down; with nothing
+    // kept and nothing queued there is nothing to write.
+    if (m_keptFileFound || m_names->count() > 0)
+        m_delay.start();
+}
+
+void QueueKeeper::flush()
+{
+    if (m_delay.isActive())
+        save();
+    m_writer.waitUntilWritten();
+}
+
+KeptEntries QueueKeeper::snapshot() const
+{
+    KeptEntries entries;
+    const int count = m_names->count();
+    entries.reserve(count);
+    for (int row = 0; row < count; ++row) {
+        const QListWidgetItem* item = m_names->item(row);
+        KeptEntry entry;
+        entry.name = item->text();
+        entry.folder = lineText(m_folders, row);
+        entry.mark = markOf(item);
+        entry.reason = item->data(QueueReasonRole).toString();
+        entries.append(entry);
+    }
+    return entries;
+}
+
+void QueueKeeper::changed()
+{
+    if (m_keeping && !m_delay.isActive())
+        m_delay.start();
+}
+
+void QueueKeeper::save()
+{
+    m_delay.stop();
+    m_writer.submit(snapshot());
+}
