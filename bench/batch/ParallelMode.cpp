@@ -30,6 +30,7 @@ struct Options {
     int holdsSimultaneous = 4;
     int probeMs = 1;
     int timeoutSeconds = 600;
+    int toolNice = 0;
 };
 
 Options parseOptions(int argc, char** argv)
@@ -56,6 +57,8 @@ Options parseOptions(int argc, char** argv)
             o.probeMs = std::max(1, std::atoi(value));
         else if (key == "--timeout")
             o.timeoutSeconds = std::max(1, std::atoi(value));
+        else if (key == "--tool-nice")
+            o.toolNice = std::atoi(value);
         else {
             std::fprintf(stderr, "unknown option %s for --mode parallel\n", key.c_str());
             std::exit(2);
@@ -76,6 +79,7 @@ struct WindowRun {
     QString longestWhat;
     double mostCpu = 0;
     int mostAtOnce = 0;
+    std::vector<double> restartGaps;
 };
 
 // How many of the runs overlapped at most.
@@ -89,6 +93,24 @@ int mostAtOnce(const std::vector<ToolRun>& runs)
         most = std::max(most, overlapping);
     }
     return most;
+}
+
+// For each run that ended while others were still to start: how long until
+// the next one started, in milliseconds (the time a freed slot stood idle).
+std::vector<double> restartGapsMs(std::vector<ToolRun> runs)
+{
+    std::sort(runs.begin(), runs.end(), [](const ToolRun& a, const ToolRun& b) { return a.startNs < b.startNs; });
+    std::vector<long long> ends;
+    for (const ToolRun& run : runs)
+        ends.push_back(run.endNs);
+    std::sort(ends.begin(), ends.end());
+    std::vector<double> gaps;
+    for (long long end : ends) {
+        const auto next = std::find_if(runs.begin(), runs.end(), [end](const ToolRun& run) { return run.startNs >= end; });
+        if (next != runs.end())
+            gaps.push_back((next->startNs - end) / 1e6);
+    }
+    return gaps;
 }
 
 WindowRun runWindow(TimedApplication& app, frmMain& window, const WrappedProgramFolder& folder,
@@ -117,12 +139,13 @@ WindowRun runWindow(TimedApplication& app, frmMain& window, const WrappedProgram
     result.longestWhat = app.longestWhat();
     result.mostCpu = app.mostCpuMs();
     result.mostAtOnce = mostAtOnce(result.runs);
+    result.restartGaps = restartGapsMs(result.runs);
     return result;
 }
 
 // The command lines xargs runs: a window run's, in the order they started.
 double runXargsOn(const WrappedProgramFolder& folder, const std::vector<ToolRun>& commands, int parallel,
-                  const std::string& log, int files, int& mostOverlap)
+                  const std::string& log, int files, int& mostOverlap, std::vector<double>& restartGaps)
 {
     folder.clearMedia();
     ::unlink(log.c_str());
@@ -130,6 +153,7 @@ double runXargsOn(const WrappedProgramFolder& folder, const std::vector<ToolRun>
     const double wall = runXargs(commands, folder.file("commands.txt"), parallel);
     const std::vector<ToolRun> runs = readToolRuns(log);
     mostOverlap = mostAtOnce(runs);
+    restartGaps = restartGapsMs(runs);
     const bool allGood =
         std::all_of(runs.begin(), runs.end(), [](const ToolRun& run) { return run.exitCode == 0; });
     return int(runs.size()) == files && allGood ? wall : -1;
@@ -152,7 +176,7 @@ void benchProfile(TimedApplication& app, const ClipFolder& clips, const QString&
     }
     const std::vector<ToolRun> commands = warm.runs;
 
-    std::vector<double> one, several, xargs, ratios, speedUps;
+    std::vector<double> one, several, xargs, ratios, speedUps, windowGaps, xargsGaps;
     std::vector<double> holdsOne, holdsMany, cpuOne, cpuMany, p999One, p999Many;
     for (int round = 1; round <= o.rounds; ++round) {
         const std::string r = std::to_string(round);
@@ -161,9 +185,11 @@ void benchProfile(TimedApplication& app, const ClipFolder& clips, const QString&
         WindowRun w1, wn;
         double wx = -1;
         int xargsOverlap = 0;
+        std::vector<double> xargsRestarts;
         auto doOne = [&] { w1 = runWindow(app, *window, folder, clips, profile, 1, 50, folder.file("one" + r), o); };
         auto doMany = [&] { wn = runWindow(app, *window, folder, clips, profile, n, 50, folder.file("many" + r), o); };
-        auto doXargs = [&] { wx = runXargsOn(folder, commands, n, folder.file("xargs" + r), o.files, xargsOverlap); };
+        auto doXargs = [&] { wx = runXargsOn(folder, commands, n, folder.file("xargs" + r), o.files, xargsOverlap,
+                                          xargsRestarts); };
         if (round % 2) {
             doOne();
             doMany();
@@ -183,6 +209,8 @@ void benchProfile(TimedApplication& app, const ClipFolder& clips, const QString&
         xargs.push_back(wx);
         ratios.push_back(wn.wall / wx);
         speedUps.push_back(w1.wall / wn.wall);
+        windowGaps.insert(windowGaps.end(), wn.restartGaps.begin(), wn.restartGaps.end());
+        xargsGaps.insert(xargsGaps.end(), xargsRestarts.begin(), xargsRestarts.end());
         std::printf("   round %d: window 1 at a time %.3f s; window %d at a time %.3f s (at most %d ran at once);"
                     " xargs -P %d %.3f s (at most %d); window %d / xargs %.3f; speed-up over 1 at a time %.2f"
                     " (load %s)\n",
@@ -220,6 +248,10 @@ void benchProfile(TimedApplication& app, const ClipFolder& clips, const QString&
                 " (lowest %.2f, highest %.2f)\n",
                 median(one), n, median(several), n, median(xargs), n, median(ratios), percentile(ratios, 0),
                 largest(ratios), median(speedUps), percentile(speedUps, 0), largest(speedUps));
+    std::printf("   a tool's end to the next start (%zu / %zu): window %d at a time median %.1f ms, max %.1f ms;"
+                " xargs -P %d median %.1f ms, max %.1f ms\n",
+                windowGaps.size(), xargsGaps.size(), n, median(windowGaps), largest(windowGaps), n, median(xargsGaps),
+                largest(xargsGaps));
     std::printf("   holds, medians of the rounds: probe's longest gap 1 at a time %.2f ms, %d at a time %.2f ms;"
                 " p99.9 %.2f / %.2f ms; most CPU in one delivery %.2f / %.2f ms (load %s)\n",
                 median(holdsOne), o.holdsSimultaneous, median(holdsMany), median(p999One), median(p999Many),
@@ -232,15 +264,18 @@ void benchProfile(TimedApplication& app, const ClipFolder& clips, const QString&
 int runParallelMode(TimedApplication& app, int argc, char** argv)
 {
     const Options o = parseOptions(argc, argv);
+    // Every tool run of this mode (window and xargs alike) at that niceness.
+    if (o.toolNice != 0)
+        ::setenv("BENCH_WRAP_NICE", std::to_string(o.toolNice).c_str(), 1);
     const ClipFolder clips(o.files, o.clipSeconds);
     if (!clips.ok()) {
         std::fprintf(stderr, "cannot make the clips (is ffmpeg installed?)\n");
         return 1;
     }
     std::printf("batch_bench --mode parallel: %ld cores, %d clips of %.1f s, %d rounds, %d at a time against"
-                " xargs -P %d and 1 at a time; holds with %d at a time, %d ms probe\n",
+                " xargs -P %d and 1 at a time; holds with %d at a time, %d ms probe; tools at niceness %d\n",
                 sysconf(_SC_NPROCESSORS_ONLN), o.files, o.clipSeconds, o.rounds, o.simultaneous, o.simultaneous,
-                o.holdsSimultaneous, o.probeMs);
+                o.holdsSimultaneous, o.probeMs, o.toolNice);
     for (const QString& profile : o.profiles)
         benchProfile(app, clips, profile, o);
     return 0;

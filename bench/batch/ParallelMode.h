@@ -10,4 +10,5 @@ class TimedApplication;
 //   batch_bench --mode parallel [--files 8] [--clip-seconds 8] [--rounds 3]
 //               [--profiles "MP3 Sound (MP3);Sony PSP (Minimal Size)"]
 //               [--simultaneous 2] [--holds-simultaneous 4] [--probe-ms 1] [--timeout 600]
+//               [--tool-nice 0]
 int runParallelMode(TimedApplication& app, int argc, char** argv);
