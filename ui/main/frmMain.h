@@ -323,6 +323,7 @@ private:
     bool m_stopStarting = false;   // an error or a refused start: no further entry starts
     QString m_severalError;        // the error that ended the starting, shown to the end
     std::vector<std::unique_ptr<ConversionSlot>> m_slots;
+    int m_slotsInUse = 0;          // the running batch's number at once
     QSet<QPersistentModelIndex> m_batchEntries; // started by the batch
     QPersistentModelIndex m_lastStarted;
     BatchStatistics m_batch;

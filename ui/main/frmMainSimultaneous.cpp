@@ -12,11 +12,11 @@
 
 void frmMain::startSeveral()
 {
-    // Slots of an earlier batch are idle now; keep as many as this one uses.
-    while (int(m_slots.size()) > m_simultaneous)
-        m_slots.pop_back();
+    // Slots are kept for the window's life: the one whose Complete ended the
+    // last batch may still be on the stack below this start.
     while (int(m_slots.size()) < m_simultaneous)
         m_slots.push_back(std::make_unique<ConversionSlot>(*this, int(m_slots.size()) + 1));
+    m_slotsInUse = m_simultaneous;
 
     m_several = true;
     m_stopStarting = false;
@@ -35,7 +35,8 @@ void frmMain::startSeveral()
 void frmMain::fillSlots()
 {
     m_filling = true;
-    for (const auto& slot : m_slots) {
+    for (int i = 0; i < m_slotsInUse; ++i) {
+        ConversionSlot* slot = m_slots[std::size_t(i)].get();
         if (m_stopStarting)
             break;
         if (slot->running())

@@ -35,12 +35,13 @@ struct BatchWatch {
     int mostAtOnce = 0;    // the most entries marked Running at one time
     int ends = 0;          // batchEnded
     int selectionMoves = 0;
+    QObject watching; // the watch ends with it
 };
 
 void watchBatch(frmMain& window, BatchWatch& watch)
 {
     QListWidget* list = window.lstFilename;
-    QObject::connect(list->model(), &QAbstractItemModel::dataChanged, &window,
+    QObject::connect(list->model(), &QAbstractItemModel::dataChanged, &watch.watching,
                      [list, &watch](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
                          if (!roles.contains(QueueMarkRole))
                              return;
@@ -53,8 +54,8 @@ void watchBatch(frmMain& window, BatchWatch& watch)
                              running += queueMarkOf(list->item(row)) == QueueMark::Running ? 1 : 0;
                          watch.mostAtOnce = std::max(watch.mostAtOnce, running);
                      });
-    QObject::connect(&window, &frmMain::batchEnded, &window, [&watch] { ++watch.ends; });
-    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentChanged, &window,
+    QObject::connect(&window, &frmMain::batchEnded, &watch.watching, [&watch] { ++watch.ends; });
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentChanged, &watch.watching,
                      [&watch] { ++watch.selectionMoves; });
 }
 
@@ -495,4 +496,24 @@ TEST_F(SimultaneousTest, OneAtATimeAnEntryConvertedAgainInTheBatchKeepsItsName)
     const QString second = other + "/clip.avi";
     EXPECT_EQ(written, (QStringList{first + " -> clip.avi.avi", second + " -> clip (2).avi.avi",
                                     second + " -> clip (2).avi.avi"}));
+}
+
+TEST_F(SimultaneousTest, EachBatchConvertsAsManyAtOnceAsSetWhenItStarted)
+{
+    const QStringList names{"a.avi", "b.avi", "c.avi", "d.avi"};
+    for (const QString& name : names)
+        steer(inputPath(name), kSlow);
+    auto w = openWindowWith(3);
+    queue(*w, names);
+    for (int simultaneous : {3, 2}) {
+        SCOPED_TRACE(simultaneous);
+        w->setSimultaneousConversions(simultaneous);
+        BatchWatch watch;
+        watchBatch(*w, watch);
+        w->imgConvert_Click();
+        w->setSimultaneousConversions(1); // the running batch keeps its number
+        ASSERT_TRUE(runUntilBatchEnds(*w));
+        EXPECT_EQ(watch.mostAtOnce, simultaneous);
+        EXPECT_EQ(watch.started, names);
+    }
 }
