@@ -180,30 +180,32 @@ void benchProfile(TimedApplication& app, const ClipFolder& clips, const QString&
     std::vector<double> holdsOne, holdsMany, cpuOne, cpuMany, p999One, p999Many;
     for (int round = 1; round <= o.rounds; ++round) {
         const std::string r = std::to_string(round);
-        // Wall times with a 50 ms probe (no CPU taken from FFmpeg), in an
-        // order that turns each round so drifting load favours none.
-        WindowRun w1, wn;
-        double wx = -1;
-        int xargsOverlap = 0;
-        std::vector<double> xargsRestarts;
+        // Wall times with a 50 ms probe (no CPU taken from FFmpeg). The
+        // window and xargs in the order A B B A, one at a time before or
+        // after them by turns, so that a load that drifts favours none.
+        WindowRun w1, wn, wn2;
+        double wx = -1, wx2 = -1;
+        int xargsOverlap = 0, unused = 0;
+        std::vector<double> xargsRestarts, unusedGaps;
         auto doOne = [&] { w1 = runWindow(app, *window, folder, clips, profile, 1, 50, folder.file("one" + r), o); };
-        auto doMany = [&] { wn = runWindow(app, *window, folder, clips, profile, n, 50, folder.file("many" + r), o); };
-        auto doXargs = [&] { wx = runXargsOn(folder, commands, n, folder.file("xargs" + r), o.files, xargsOverlap,
-                                          xargsRestarts); };
-        if (round % 2) {
+        if (round % 2)
             doOne();
-            doMany();
-            doXargs();
-        } else {
-            doXargs();
-            doMany();
+        wn = runWindow(app, *window, folder, clips, profile, n, 50, folder.file("many" + r), o);
+        wx = runXargsOn(folder, commands, n, folder.file("xargs" + r), o.files, xargsOverlap, xargsRestarts);
+        wx2 = runXargsOn(folder, commands, n, folder.file("xargs-b" + r), o.files, unused, unusedGaps);
+        wn2 = runWindow(app, *window, folder, clips, profile, n, 50, folder.file("many-b" + r), o);
+        if (round % 2 == 0)
             doOne();
-        }
-        if (!w1.ok || !wn.ok || wx <= 0) {
-            std::printf("   round %d: a batch failed (window 1: %s, window %d: %s, xargs: %s)\n", round,
-                        w1.ok ? "ok" : "FAILED", n, wn.ok ? "ok" : "FAILED", wx > 0 ? "ok" : "FAILED");
+        if (!w1.ok || !wn.ok || !wn2.ok || wx <= 0 || wx2 <= 0) {
+            std::printf("   round %d: a batch failed (window 1: %s, window %d: %s %s, xargs: %s %s)\n", round,
+                        w1.ok ? "ok" : "FAILED", n, wn.ok ? "ok" : "FAILED", wn2.ok ? "ok" : "FAILED",
+                        wx > 0 ? "ok" : "FAILED", wx2 > 0 ? "ok" : "FAILED");
             return;
         }
+        wn.wall = (wn.wall + wn2.wall) / 2;
+        wx = (wx + wx2) / 2;
+        wn.restartGaps.insert(wn.restartGaps.end(), wn2.restartGaps.begin(), wn2.restartGaps.end());
+        xargsRestarts.insert(xargsRestarts.end(), unusedGaps.begin(), unusedGaps.end());
         one.push_back(w1.wall);
         several.push_back(wn.wall);
         xargs.push_back(wx);
@@ -211,8 +213,9 @@ void benchProfile(TimedApplication& app, const ClipFolder& clips, const QString&
         speedUps.push_back(w1.wall / wn.wall);
         windowGaps.insert(windowGaps.end(), wn.restartGaps.begin(), wn.restartGaps.end());
         xargsGaps.insert(xargsGaps.end(), xargsRestarts.begin(), xargsRestarts.end());
-        std::printf("   round %d: window 1 at a time %.3f s; window %d at a time %.3f s (at most %d ran at once);"
-                    " xargs -P %d %.3f s (at most %d); window %d / xargs %.3f; speed-up over 1 at a time %.2f"
+        std::printf("   round %d: window 1 at a time %.3f s; window %d at a time %.3f s (mean of 2; at most %d ran"
+                    " at once); xargs -P %d %.3f s (mean of 2; at most %d); window %d / xargs %.3f; speed-up over"
+                    " 1 at a time %.2f"
                     " (load %s)\n",
                     round, w1.wall, n, wn.wall, wn.mostAtOnce, n, wx, xargsOverlap, n, wn.wall / wx,
                     w1.wall / wn.wall, loadAverage().c_str());
