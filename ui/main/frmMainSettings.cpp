@@ -10,12 +10,12 @@
 #include "platform/PathSeparator.h"
 #include "platform/ProgramFolder.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
-#include <QActionGroup>
 #include <QThread>
 #include <QTimer>
 

@@ -3,10 +3,9 @@
 // failure reason.
 #include "frmMain.h"
 
+#include "ConversionSlot.h"
 #include "QueueEntryMarks.h"
 #include "QueueList.h"
-
-#include "ConversionSlot.h"
 
 #include <QLabel>
 #include <QProgressBar>
