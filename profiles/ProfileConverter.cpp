@@ -40,13 +40,16 @@ void ProfileConverter::ConvertWithProfile(const std::string& ProfileName)
     }
 
     const std::string fileName = m_host.selectedFileName();
-    m_outputFileName = fileName + m_outputExtension;
-    if (!converter)
+    if (!converter) {
+        m_outputFileName = fileName + m_outputExtension;
         return;
+    }
+    const std::string folder = m_host.outputFolder();
+    m_outputFileName = m_host.outputFileName(folder, fileName, m_outputExtension);
 
     // The separator is added even after a folder that already ends in one.
     converter->SourceFile(m_host.selectedDirectory() + platform::kPathSeparator + fileName);
-    converter->DestFile(m_host.outputFolder() + platform::kPathSeparator + m_outputFileName);
+    converter->DestFile(folder + platform::kPathSeparator + m_outputFileName);
     converter->ConvertMedia(true);
 }
 

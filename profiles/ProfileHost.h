@@ -37,4 +37,14 @@ public:
     virtual CustomValues customValues() const = 0;
     // A modal message with the exclamation icon and an OK button.
     virtual void showExclamation(const std::string& text, const std::string& caption) = 0;
+    // The name (no folder) the output is written under in that folder, given
+    // the source's name and the profile's extension. By default the source's
+    // name with the extension appended; a host may give another one so that
+    // two sources of one name do not write the same file.
+    virtual std::string outputFileName(const std::string& folder, const std::string& sourceName,
+                                       const std::string& extension)
+    {
+        (void)folder;
+        return sourceName + extension;
+    }
 };

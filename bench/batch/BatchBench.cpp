@@ -19,7 +19,11 @@
 // wake-ups a second cost some CPU, which on a busy machine slows the tool a
 // little. --probe-ms 50 leaves it out (the end of the batch is still timed
 // exactly) for the cleanest wall-time ratio.
+//
+// `--mode parallel` measures converting several at once instead (see
+// ParallelMode.h).
 #include "BatchRig.h"
+#include "ParallelMode.h"
 #include "Stats.h"
 #include "TimedApplication.h"
 
@@ -80,6 +84,8 @@ Options parseOptions(int argc, char** argv)
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
         const char* value = argv[i + 1];
+        if (key == "--mode" && std::strcmp(value, "overhead") == 0)
+            continue;
         if (key == "--tools")
             options.tools = splitList(value);
         else if (key == "--files")
@@ -291,8 +297,12 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const Options options = parseOptions(argc, argv);
     TimedApplication app(argc, argv);
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--mode") == 0 && std::strcmp(argv[i + 1], "parallel") == 0)
+            return runParallelMode(app, argc, argv);
+    }
+    const Options options = parseOptions(argc, argv);
 
     const ClipFolder clips(options.files, options.clipSeconds);
     if (!clips.ok()) {

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -148,9 +149,7 @@ bool runWindowBatch(frmMain& window, const ClipFolder& clips, const QString& pro
         if (probeGapsMs && lastProbe != 0)
             probeGapsMs->push_back((now - lastProbe) / 1e6);
         lastProbe = now;
-        // Timer1 stays on from one file to the next (the next run starts
-        // inside the tick that ends the previous one): off means the end.
-        if (!window.Timer1->isActive()) {
+        if (!window.batchRunning()) {
             finished = true;
             loop.quit();
         }
@@ -203,6 +202,40 @@ double runShellLoop(const std::vector<ToolRun>& runs, const std::string& scriptP
     waitpid(pid, &status, 0);
     const long long end = monotonicNs();
     if (!WIFEXITED(status))
+        return -1;
+    return (end - start) / 1e9;
+}
+
+double runXargs(const std::vector<ToolRun>& runs, const std::string& listPath, int parallel)
+{
+    {
+        std::ofstream list(listPath);
+        for (const ToolRun& run : runs) {
+            for (const std::string& arg : run.argv)
+                list << shellQuoted(arg) << ' ';
+            list << ">/dev/null 2>&1\n";
+        }
+    }
+    // One line, one command: xargs hands each whole line to sh -c.
+    const std::string parallelText = std::to_string(parallel);
+    std::vector<std::string> args = {"/usr/bin/xargs", "-d", "\n", "-n", "1", "-P", parallelText, "/bin/sh", "-c"};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, listPath.c_str(), O_RDONLY, 0);
+    const long long start = monotonicNs();
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const long long end = monotonicNs();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1;
     return (end - start) / 1e9;
 }

@@ -72,8 +72,8 @@ std::unique_ptr<frmMain> openBenchWindow();
 void runEvents(int ms);
 
 // Queues every clip, chooses the profile, presses the toolbar Convert and runs
-// the event loop until the batch is over (Timer1 off for good) or the deadline
-// passes (false then). A probe timer firing every probeMs watches for the end;
+// the event loop until the batch is over or the deadline passes (false then);
+// it converts as many at once as the window is set to. A probe timer firing every probeMs watches for the end;
 // when probeGapsMs is given, it receives the time between the probe's firings:
 // with a 1 ms probe, how long the event loop was held each time.
 bool runWindowBatch(frmMain& window, const ClipFolder& clips, const QString& profile, int timeoutMs,
@@ -83,6 +83,11 @@ bool runWindowBatch(frmMain& window, const ClipFolder& clips, const QString& pro
 // their output to /dev/null; returns the wall time in seconds (negative when
 // the shell could not be run).
 double runShellLoop(const std::vector<ToolRun>& runs, const std::string& scriptPath);
+
+// Runs the recorded command lines in their order with `xargs -P parallel`
+// (each through /bin/sh, output to /dev/null); returns the wall time in
+// seconds (negative when xargs could not be run or failed).
+double runXargs(const std::vector<ToolRun>& runs, const std::string& listPath, int parallel);
 
 // Peak and current resident size of a process, from /proc/<pid>/status, in kB.
 struct ResidentSize {

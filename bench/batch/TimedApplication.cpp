@@ -42,7 +42,7 @@ bool TimedApplication::notify(QObject* receiver, QEvent* event)
     }
     // Read before delivery: the handler may delete either.
     const QEvent::Type type = event->type();
-    const bool tick = receiver == m_timer1;
+    const bool tick = receiver == m_timer1 || receiver->objectName().startsWith(QLatin1String("slotTimer"));
     const char* className = receiver->metaObject()->className();
     const QString objectName = receiver->objectName();
     const long long cpuStart = threadCpuNs();
@@ -58,7 +58,7 @@ bool TimedApplication::notify(QObject* receiver, QEvent* event)
         m_ticksMs.push_back(ms);
     else if (type == QEvent::SockAct)
         m_wakeUpsMs.push_back(ms);
-    if (m_timer1->isActive())
+    if (m_batchRunning ? m_batchRunning() : m_timer1->isActive())
         m_timer1WasOn = true;
     else if (m_timer1WasOn && m_batchEndNs == 0)
         m_batchEndNs = end;
@@ -74,10 +74,11 @@ bool TimedApplication::notify(QObject* receiver, QEvent* event)
     return result;
 }
 
-void TimedApplication::startRecording(const QTimer* timer1)
+void TimedApplication::startRecording(const QTimer* timer1, std::function<bool()> batchRunning)
 {
     m_timer1 = timer1;
-    m_timer1WasOn = timer1->isActive();
+    m_batchRunning = std::move(batchRunning);
+    m_timer1WasOn = m_batchRunning ? m_batchRunning() : timer1->isActive();
     m_deliveriesMs.clear();
     m_ticksMs.clear();
     m_wakeUpsMs.clear();

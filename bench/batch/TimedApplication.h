@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QTimer;
@@ -10,17 +11,19 @@ class QTimer;
 // An application that times every event its event loop delivers (outermost
 // deliveries only: an event sent from inside a handler is part of that
 // handler's time). While recording, it also keeps apart the deliveries that
-// run the converter (the ticks of the window's Timer1, and wake-ups from a
-// socket notifier, which is how the converter may watch its pipe), and notes
-// when the batch ended: the end of the first delivery after which Timer1,
-// once on, is off (it stays on from one file to the next).
+// run the converters (the ticks of the window's Timer1 or of a slot's timer
+// when several convert at once, and wake-ups from a socket notifier, which is
+// how a converter may watch its pipe), and notes when the batch ended: the
+// end of the first delivery after which Timer1, once on, is off (it stays on
+// from one file to the next), or, when batchRunning is given, after which
+// that, once true, is false.
 class TimedApplication : public QApplication {
 public:
     TimedApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    void startRecording(const QTimer* timer1);
+    void startRecording(const QTimer* timer1, std::function<bool()> batchRunning = {});
     void stopRecording();
 
     // Milliseconds each delivery took, in order.
@@ -42,6 +45,7 @@ private:
     int m_depth = 0;
     bool m_recording = false;
     const QTimer* m_timer1 = nullptr;
+    std::function<bool()> m_batchRunning;
     bool m_timer1WasOn = false;
     std::vector<double> m_deliveriesMs;
     std::vector<double> m_ticksMs;

@@ -5,6 +5,7 @@
 //   <start ns> <end ns> <exit code> <peak RSS kB>\t<argv 0>\t<argv 1>...
 // Times are CLOCK_MONOTONIC: the start of this process and the end of the
 // child. The peak RSS is the largest of the child and what it waited for.
+// BENCH_WRAP_NICE, when set, is the niceness the target runs at.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
         return 127;
     }
 
+    if (const char* nice = std::getenv("BENCH_WRAP_NICE"); nice && *nice)
+        setpriority(PRIO_PROCESS, 0, std::atoi(nice));
     const std::string givenName = argv[0];
     argv[0] = const_cast<char*>(target);
     pid_t pid = -1;

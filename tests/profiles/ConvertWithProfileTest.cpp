@@ -333,6 +333,19 @@ TEST(ConvertWithProfile, SecondCallKeepsWhatTheFirstAssigned)
     }
 }
 
+TEST(ConvertWithProfile, TheHostNamesTheOutput)
+{
+    ProfileRun run;
+    run.folder.installFakeTool();
+    run.host.outputName = "clip (2).avi.mp3";
+    run.profiles.ConvertWithProfile("MP3 Sound (MP3)");
+    ASSERT_TRUE(run.runToComplete());
+    EXPECT_EQ(run.host.namesAsked, (std::vector<std::vector<std::string>>{{kOut, "clip.avi", ".mp3"}}));
+    EXPECT_EQ(run.profiles.OutputFileName(), "clip (2).avi.mp3");
+    ASSERT_FALSE(run.recordedArguments().empty());
+    EXPECT_EQ(run.recordedArguments().back(), kOut + "/clip (2).avi.mp3");
+}
+
 TEST(ConvertWithProfile, WithoutConverterNothingHappens)
 {
     ProfileRun run;

@@ -26,4 +26,15 @@ public:
     {
         messages.emplace_back(text, caption);
     }
+
+    // When set, the output's name instead of the source's name and extension.
+    std::string outputName;
+    // Every output name asked for: folder, source name, extension.
+    std::vector<std::vector<std::string>> namesAsked;
+    std::string outputFileName(const std::string& folderText, const std::string& sourceName,
+                               const std::string& extension) override
+    {
+        namesAsked.push_back({folderText, sourceName, extension});
+        return outputName.empty() ? ProfileHost::outputFileName(folderText, sourceName, extension) : outputName;
+    }
 };

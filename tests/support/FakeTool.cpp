@@ -8,10 +8,18 @@
 //   FAKE_TOOL_CHILD_PID  when set, start a long-sleeping child first and write
 //                        its process id to this file
 //   FAKE_TOOL_IGNORE_TERM when set, ignore SIGTERM (a tool that will not stop)
+//   FAKE_TOOL_LOG        file that gets one line per run, appended as the run
+//                        starts: the arguments after the program, tab-separated
+// When several tools run at once and each needs its own behaviour, a file
+// beside the source (the value after -i) named as the source plus ".fake" may
+// hold lines NAME=value that set these variables for that run alone ("\n" in a
+// value is a line end).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -33,10 +41,50 @@ void writeAtomically(const char* path, const std::string& text)
     }
 }
 
+void applySourceSettings(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-i") != 0)
+            continue;
+        std::ifstream in(std::string(argv[i + 1]) + ".fake");
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::size_t equals = line.find('=');
+            if (equals == std::string::npos)
+                continue;
+            std::string value = line.substr(equals + 1);
+            for (std::size_t at = value.find("\\n"); at != std::string::npos; at = value.find("\\n", at + 1))
+                value.replace(at, 2, "\n");
+            ::setenv(line.substr(0, equals).c_str(), value.c_str(), 1);
+        }
+        return;
+    }
+}
+
+void appendRunLine(const char* path, int argc, char** argv)
+{
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            line += '\t';
+        line += argv[i];
+    }
+    line += '\n';
+    // One write on an appending descriptor: lines of runs at once never mix.
+    const int fd = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    [[maybe_unused]] const ssize_t written = write(fd, line.data(), line.size());
+    close(fd);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    applySourceSettings(argc, argv);
+    if (const char* log = std::getenv("FAKE_TOOL_LOG"))
+        appendRunLine(log, argc, argv);
     if (std::getenv("FAKE_TOOL_IGNORE_TERM"))
         std::signal(SIGTERM, SIG_IGN);
     if (const char* record = std::getenv("FAKE_TOOL_RECORD")) {

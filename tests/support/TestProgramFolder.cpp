@@ -60,6 +60,7 @@ std::string fakeToolPath()
 void resetFakeToolEnvironment()
 {
     for (const char* name : {"FAKE_TOOL_RECORD", "FAKE_TOOL_BYTES", "FAKE_TOOL_SLEEP_MS", "FAKE_TOOL_EXIT",
-                             "FAKE_TOOL_CHILD_PID", "FAKE_TOOL_IGNORE_TERM", "FAKE_TOOL_TEXT"})
+                             "FAKE_TOOL_CHILD_PID", "FAKE_TOOL_IGNORE_TERM", "FAKE_TOOL_TEXT",
+                             "FAKE_TOOL_LOG"})
         ::unsetenv(name);
 }

@@ -20,6 +20,16 @@ void BatchStatistics::fileEnded(qint64 now, QueueMark outcome)
         return; // no file was started
     m_endedFilesTime += std::max<qint64>(0, now - m_fileStart);
     m_fileStart = -1;
+    count(outcome);
+}
+
+void BatchStatistics::oneEnded(QueueMark outcome)
+{
+    count(outcome);
+}
+
+void BatchStatistics::count(QueueMark outcome)
+{
     switch (outcome) {
     case QueueMark::Converted:
         ++m_converted;
@@ -72,6 +82,13 @@ std::optional<qint64> BatchStatistics::timeLeft(qint64 now, int percent, int fil
     else if (m_fileStart >= 0)
         currentLeft = std::max<qint64>(0, perFile - onFile);
     return currentLeft + std::max(0, filesAfter) * perFile;
+}
+
+std::optional<qint64> BatchStatistics::timeLeftAtPace(qint64 now, double done, double left) const
+{
+    if (done <= 0)
+        return std::nullopt;
+    return qint64(elapsed(now) * std::max(0.0, left) / done);
 }
 
 QString BatchStatistics::summary() const

@@ -16,6 +16,9 @@ public:
     // The started file's run ended as the mark says (Converted, Failed or
     // Stopped); nothing when no file was started.
     void fileEnded(qint64 now, QueueMark outcome);
+    // With several files at once, which are not timed one by one: one of
+    // them ended as the mark says.
+    void oneEnded(QueueMark outcome);
     void finish(qint64 now);
 
     bool running() const { return m_running; }
@@ -30,6 +33,10 @@ public:
     // percentage (-1 unknown), then filesAfter more at the pace so far. None
     // until there is something to go by: an ended file or a percentage.
     std::optional<qint64> timeLeft(qint64 now, int percent, int filesAfter) const;
+    // Time left with several files at once, at the batch's pace so far:
+    // `done` files' worth is done (ended files and what the running ones
+    // told), `left` files' worth is not. None until something is done.
+    std::optional<qint64> timeLeftAtPace(qint64 now, double done, double left) const;
 
     // "2 converted, 1 failed, 1 stopped in 0:42"
     QString summary() const;
@@ -38,6 +45,8 @@ public:
     static QString formatDuration(qint64 milliseconds);
 
 private:
+    void count(QueueMark outcome);
+
     bool m_running = false;
     qint64 m_start = 0;
     qint64 m_end = 0;

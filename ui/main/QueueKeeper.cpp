@@ -59,7 +59,14 @@ void QueueKeeper::watch(QListWidget* list)
     connect(model, &QAbstractItemModel::rowsInserted, this, &QueueKeeper::changed);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &QueueKeeper::changed);
     connect(model, &QAbstractItemModel::rowsMoved, this, &QueueKeeper::changed);
-    connect(model, &QAbstractItemModel::dataChanged, this, &QueueKeeper::changed);
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                // A running entry's percentage is not kept: it would rewrite
+                // the queue all through a batch for nothing.
+                if (roles.size() == 1 && roles.first() == QueueProgressRole)
+                    return;
+                changed();
+            });
     connect(model, &QAbstractItemModel::modelReset, this, &QueueKeeper::changed);
     connect(model, &QAbstractItemModel::layoutChanged, this, &QueueKeeper::changed);
 }

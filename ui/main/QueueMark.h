@@ -8,4 +8,8 @@ enum class QueueMark { None = 0, Running = 1, Converted = 2, Failed = 3, Stopped
 
 // Item data roles of the entries of lstFilename.
 constexpr int QueueMarkRole = Qt::UserRole + 1;   // int(QueueMark)
-constexpr int QueueReasonRole = Qt::UserRole + 2; // QString: why the run failed or was stopped
+constexpr int QueueReasonRole = Qt::UserRole + 2; // QString: why the run failed or was stopped; for a
+                                                  // running or converted entry, why its output has another name
+// int: the running entry's latest percentage, -1 while its tool has told none;
+// absent when it is not running. Changes often and is never kept.
+constexpr int QueueProgressRole = Qt::UserRole + 3;

@@ -30,12 +30,17 @@ void QueueMarkDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
     option->icon = m_icons[int(markOf(index))];
     option->features |= QStyleOptionViewItem::HasDecoration;
     option->decorationSize = option->icon.actualSize(QSize(16, 16));
+    // Several entries may run at once: each tells how far it is after its name.
+    const QVariant progress = index.data(QueueProgressRole);
+    if (progress.isValid() && progress.toInt() >= 0 && markOf(index) == QueueMark::Running)
+        option->text += QStringLiteral("   %1 %").arg(progress.toInt());
 }
 
 QString QueueMarkDelegate::toolTipOf(const QModelIndex& index)
 {
-    const QueueMark mark = markOf(index);
-    if (mark != QueueMark::Failed && mark != QueueMark::Stopped)
+    // A running or converted entry has a reason only when its output was
+    // given another name.
+    if (markOf(index) == QueueMark::None)
         return {};
     return index.data(QueueReasonRole).toString();
 }

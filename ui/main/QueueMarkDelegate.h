@@ -5,9 +5,10 @@
 #include <QIcon>
 #include <QStyledItemDelegate>
 
-// Draws each queue entry's mark beside its name and shows the reason of a
-// failed or stopped entry as its tooltip, both read from the entry's item data
-// on every paint: whatever sets an entry's mark needs to do nothing more.
+// Draws each queue entry's mark beside its name (a running entry's percentage
+// after it) and shows the entry's reason as its tooltip, all read from the
+// entry's item data on every paint: whatever sets an entry's mark needs to do
+// nothing more.
 class QueueMarkDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -16,7 +17,8 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
-    // The tooltip of an entry: its reason while it is failed or stopped.
+    // The tooltip of an entry: why it failed or was stopped, or why its
+    // output has another name; nothing for an entry without a mark.
     static QString toolTipOf(const QModelIndex& index);
 
 protected:

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "ConversionSlot.h"
 #include "QueueKeeper.h"
 #include "QueueList.h"
 #include "ui/common/Pictures.h"
@@ -59,6 +60,7 @@ frmMain::~frmMain()
 {
     // The converter borrows m_pollTimer: it must go first.
     AVC1.reset();
+    m_slots.clear();
 }
 
 QMessageBox::StandardButton frmMain::showPrompt(const QString& text, const QString& caption,

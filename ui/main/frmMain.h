@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BatchOutputNames.h"
 #include "BatchStatistics.h"
 #include "QtPollTimer.h"
 
@@ -11,13 +12,16 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPersistentModelIndex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
+class QActionGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -28,6 +32,7 @@ class QListWidget;
 class QMenu;
 class QProgressBar;
 class QTimer;
+class ConversionSlot;
 class OptionButton;
 class PictureButton;
 class QueueList;
@@ -51,6 +56,20 @@ public:
     // The selected position of lstFilename; -1 when nothing is selected.
     int selectedPosition() const;
 
+    // How many entries a batch converts at once (Tools, "Simultaneous
+    // Conversions"). 1: one after another, the selection following the batch.
+    // More: that many at once, each with a converter of its own, the
+    // selection left to the user. A running batch keeps the number it
+    // started with.
+    int simultaneousConversions() const;
+    void setSimultaneousConversions(int count);
+    // The menu's largest choice: the number of cores, and at least 4.
+    static int maxSimultaneousConversions();
+    // A batch runs, either way.
+    bool batchRunning() const;
+    // Tools running now for this window's batch.
+    int runningConversions() const;
+
     // Enables the custom settings controls exactly while "Custom Format" is chosen.
     void UpdateCustomControls();
 
@@ -61,6 +80,8 @@ public:
     std::string outputFolder() const override;
     CustomValues customValues() const override;
     void showExclamation(const std::string& text, const std::string& caption) override;
+    std::string outputFileName(const std::string& folder, const std::string& sourceName,
+                               const std::string& extension) override;
 
     // Shows a modal message through the current prompt.
     QMessageBox::StandardButton showPrompt(const QString& text, const QString& caption,
@@ -168,6 +189,8 @@ public:
     QLabel* lblElapsed = nullptr;
     QLabel* lblTimeLeft = nullptr;
     QLabel* lblSummary = nullptr;
+    // While several run at once: the selected entry's own progress.
+    QProgressBar* prgSelected = nullptr;
 
     // Menus.
     QMenu* mmuFile = nullptr;
@@ -177,6 +200,8 @@ public:
     QMenu* mmuTools = nullptr;
     QAction* mmuOpenLocation = nullptr;
     QAction* mmuSelectFolder = nullptr;
+    QMenu* mmuSimultaneous = nullptr; // "Simultaneous Conversions": 1 .. maxSimultaneousConversions()
+    QActionGroup* mmuSimultaneousChoices = nullptr;
     QMenu* mmuHelp = nullptr;
     QAction* mmuAbout = nullptr;
 
@@ -210,6 +235,10 @@ public slots:
     void mmuSelectFolder_Click();
     void mmuAbout_Click();
 
+signals:
+    // Once at the end of each batch, either way, after its summary shows.
+    void batchEnded();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -241,8 +270,35 @@ private:
     // Before a batch: one message when the output folder cannot take files.
     bool outputFolderUsable();
 
+    void advanceStatusAnimation();
+    // "Done", "Failed" or "Stopped" in the status line for a run that ended.
+    void showRunEnded(AVC::RunResult result);
+    // The output name an entry of the running batch takes; note says why
+    // when it is not the plain one.
+    std::string takeOutputName(const QPersistentModelIndex& entry, const std::string& folder,
+                               const std::string& sourceName, const std::string& extension, QString& note);
+
+    // The batch that converts several entries at once.
+    friend class ConversionSlot;
+    void startSeveral();
+    void fillSlots();
+    void startInSlot(ConversionSlot& slot, const QPersistentModelIndex& entry);
+    QPersistentModelIndex nextBatchEntry() const;
+    int entriesNotStarted() const;
+    ConversionSlot* leadSlot() const;
+    void stopSlotsConverting(const QPersistentModelIndex& entry);
+    void endSeveral();
+    void slotConverting(ConversionSlot& slot);
+    void slotComplete(ConversionSlot& slot);
+    void slotErrorEvent(ConversionSlot& slot, const QString& ErrorMessage);
+    void updateSeveralProgress(qint64 now);
+
     // Marks and the "Statistics" panel's batch figures.
     void markEntry(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason = QString());
+    void setEntryProgress(const QPersistentModelIndex& entry, const QVariant& percent);
+    // An entry's run ended: its mark, and its reason (or note, when it was
+    // converted under another name).
+    void entryEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason, const QString& note);
     void runEnded(QueueMark mark, const QString& reason);
     void beginBatch();
     void endBatch();
@@ -258,6 +314,18 @@ private:
     std::function<void()> m_endProgram;
     int m_errorEvents = 0;
     QPersistentModelIndex m_runningEntry; // follows moves, invalid once removed
+    QString m_runningNote;                // why its output has another name
+    BatchOutputNames m_outputNames;       // the outputs of the running or latest batch
+    int m_simultaneous = 1;
+    // The batch that converts several at once.
+    bool m_several = false;
+    bool m_filling = false;        // slots are being given entries
+    bool m_stopStarting = false;   // an error or a refused start: no further entry starts
+    QString m_severalError;        // the error that ended the starting, shown to the end
+    std::vector<std::unique_ptr<ConversionSlot>> m_slots;
+    int m_slotsInUse = 0;          // the running batch's number at once
+    QSet<QPersistentModelIndex> m_batchEntries; // started by the batch
+    QPersistentModelIndex m_lastStarted;
     BatchStatistics m_batch;
     QElapsedTimer m_batchClock;
     bool m_unloaded = false;

@@ -1,10 +1,12 @@
 // The batch driver: starting, stopping and advancing the conversion of the queue.
 #include "frmMain.h"
 
+#include "ConversionSlot.h"
 #include "OutputFolderCheck.h"
 #include "QueueList.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -54,6 +56,7 @@ void frmMain::StartConversion(bool FromStart)
     const QPersistentModelIndex entry =
         position >= 0 ? QPersistentModelIndex(lstFilename->model()->index(position, 0)) : QPersistentModelIndex();
     m_runningEntry = entry;
+    m_runningNote.clear();
     markEntry(entry, QueueMark::Running);
     if (entry.isValid())
         m_batch.fileStarted(m_batchClock.elapsed());
@@ -70,6 +73,8 @@ void frmMain::StartConversion(bool FromStart)
         endBatch();
         return;
     }
+    if (conversionRunning() && !m_runningNote.isEmpty())
+        markEntry(entry, QueueMark::Running, m_runningNote);
     updateBatchProgress();
 }
 
@@ -85,16 +90,22 @@ bool frmMain::outputFolderUsable()
 
 void frmMain::imgConvert_Click()
 {
+    // Covered while a batch of several runs; a second one would take its entries.
+    if (m_several)
+        return;
     // Every file would fail: say so once, and start nothing.
     if (!outputFolderUsable())
         return;
-    StartConversion(true);
+    if (m_simultaneous > 1)
+        startSeveral();
+    else
+        StartConversion(true);
 }
 
 void frmMain::imgConvertSmall_Click()
 {
     // The batch is already running; a second start would orphan its tool.
-    if (conversionRunning())
+    if (conversionRunning() || m_several)
         return;
     if (lstFilename->count() == 0) {
         showPrompt(QStringLiteral("No files have been added"), kApplicationTitle, QMessageBox::NoIcon,
@@ -108,11 +119,20 @@ void frmMain::imgStop_Click()
 {
     if (AVC1)
         AVC1->CancelConvert();
+    for (const auto& slot : m_slots) {
+        if (AVC* converter = slot->avc())
+            converter->CancelConvert();
+    }
 }
 
 void frmMain::AVC1_Converting()
 {
     updateBatchProgress();
+    advanceStatusAnimation();
+}
+
+void frmMain::advanceStatusAnimation()
+{
     switch (AnimationStep) {
     case 0:
         Label9->setText(QStringLiteral("Converting."));
@@ -148,14 +168,7 @@ void frmMain::AVC1_Complete()
              : result == AVC::RunResult::Stopped ? QueueMark::Stopped
                                                  : QueueMark::Converted,
              AVC1 ? QString::fromStdString(AVC1->FailureReason()) : QString());
-    if (result == AVC::RunResult::Failed) {
-        Label9->setText(QStringLiteral("Failed"));
-        setStatusColour(Label9, kRed);
-    } else if (result == AVC::RunResult::Stopped) {
-        Label9->setText(QStringLiteral("Stopped"));
-    } else {
-        Label9->setText(QStringLiteral("Done"));
-    }
+    showRunEnded(result);
     showIdleLook();
     Timer1->stop();
     AnimationStep = 0;
@@ -170,6 +183,18 @@ void frmMain::AVC1_Complete()
     StartConversion(false);
 }
 
+void frmMain::showRunEnded(AVC::RunResult result)
+{
+    if (result == AVC::RunResult::Failed) {
+        Label9->setText(QStringLiteral("Failed"));
+        setStatusColour(Label9, kRed);
+    } else if (result == AVC::RunResult::Stopped) {
+        Label9->setText(QStringLiteral("Stopped"));
+    } else {
+        Label9->setText(QStringLiteral("Done"));
+    }
+}
+
 void frmMain::AVC1_ErrorEvent(const QString& ErrorMessage)
 {
     ++m_errorEvents;
@@ -181,4 +206,22 @@ void frmMain::AVC1_ErrorEvent(const QString& ErrorMessage)
     // The entry could not be converted, and the batch ends here.
     runEnded(QueueMark::Failed, ErrorMessage);
     endBatch();
+}
+
+std::string frmMain::outputFileName(const std::string& folder, const std::string& sourceName,
+                                    const std::string& extension)
+{
+    return takeOutputName(m_runningEntry, folder, sourceName, extension, m_runningNote);
+}
+
+std::string frmMain::takeOutputName(const QPersistentModelIndex& entry, const std::string& folder,
+                                    const std::string& sourceName, const std::string& extension, QString& note)
+{
+    auto decoded = [](const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); };
+    const QString plain = decoded(sourceName + extension);
+    const QString name = m_outputNames.take(decoded(folder), decoded(sourceName), decoded(extension), entry);
+    note = name == plain ? QString()
+                         : QStringLiteral("Saved as \"%1\": another file of this batch is saved as \"%2\"")
+                               .arg(name, plain);
+    return QFile::encodeName(name).toStdString();
 }

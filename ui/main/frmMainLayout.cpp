@@ -10,6 +10,7 @@
 #include "ui/common/Pictures.h"
 #include "ui/common/Twips.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -262,6 +263,11 @@ void frmMain::createBatchFigures()
                             static_cast<QWidget*>(lblElapsed), static_cast<QWidget*>(lblTimeLeft)})
         figure->hide();
 
+    // Where a failure's reason goes: a running entry has none.
+    prgSelected = place(new QProgressBar(Frame4), "prgSelected", twipRect(120, 2340, 3210, 270));
+    prgSelected->setFormat(QStringLiteral("Selected file: %p%"));
+    prgSelected->hide();
+
     lblSummary = label(Frame4, "lblSummary", QString(), twipRect(120, 3300, 3210, 510));
     lblSummary->setWordWrap(true);
     lblSummary->hide();
@@ -286,6 +292,17 @@ void frmMain::createMenus()
     mmuTools = addMenu("mmuTools", QStringLiteral("Tools"));
     mmuOpenLocation = addItem(mmuTools, "mmuOpenLocation", QStringLiteral("Open Location..."));
     mmuSelectFolder = addItem(mmuTools, "mmuSelectFolder", QStringLiteral("Select Folder..."));
+    mmuSimultaneous = mmuTools->addMenu(QStringLiteral("Simultaneous Conversions"));
+    mmuSimultaneous->setObjectName(QStringLiteral("mmuSimultaneous"));
+    mmuSimultaneousChoices = new QActionGroup(mmuSimultaneous);
+    for (int count = 1; count <= maxSimultaneousConversions(); ++count) {
+        QAction* choice = mmuSimultaneous->addAction(QString::number(count));
+        choice->setObjectName(QStringLiteral("mmuSimultaneous%1").arg(count));
+        choice->setCheckable(true);
+        choice->setChecked(count == 1);
+        choice->setData(count);
+        mmuSimultaneousChoices->addAction(choice);
+    }
     mmuHelp = addMenu("mmuHelp", QStringLiteral("Help"));
     mmuAbout = addItem(mmuHelp, "mmuAbout", QStringLiteral("About..."));
 }
@@ -311,6 +328,8 @@ void frmMain::connectHandlers()
     connect(mmuOpenLocation, &QAction::triggered, this, &frmMain::mmuOpenLocation_Click);
     connect(mmuSelectFolder, &QAction::triggered, this, &frmMain::mmuSelectFolder_Click);
     connect(mmuAbout, &QAction::triggered, this, &frmMain::mmuAbout_Click);
+    connect(mmuSimultaneousChoices, &QActionGroup::triggered, this,
+            [this](QAction* choice) { setSimultaneousConversions(choice->data().toInt()); });
 
     connect(Timer2, &QTimer::timeout, this, &frmMain::Timer2_Timer);
 }

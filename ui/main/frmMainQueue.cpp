@@ -92,6 +92,10 @@ void frmMain::imgRemove_Click()
     const int position = selectedPosition();
     if (position < 0)
         return;
+    // Converting several at once, a running entry that goes is stopped: its
+    // file would have nothing in the queue to tell of it.
+    if (m_several)
+        stopSlotsConverting(QPersistentModelIndex(lstFilename->model()->index(position, 0)));
     // The statistics keep their texts: the selection handler does not run.
     const QSignalBlocker blockNames(lstFilename);
     const QSignalBlocker blockPaths(lstPath);
@@ -121,6 +125,8 @@ void frmMain::imgDown_Click()
 
 void frmMain::mmuClearAllFiles_Click()
 {
+    if (m_several)
+        stopSlotsConverting(QPersistentModelIndex());
     const QSignalBlocker blockNames(lstFilename);
     const QSignalBlocker blockPaths(lstPath);
     lstFilename->clear();

@@ -2,6 +2,7 @@
 // settings and the enabling of the custom settings controls.
 #include "frmMain.h"
 
+#include "ConversionSlot.h"
 #include "OptionButton.h"
 #include "QueueKeeper.h"
 
@@ -9,18 +10,23 @@
 #include "platform/PathSeparator.h"
 #include "platform/ProgramFolder.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
+#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 
 const QString kCustomFormat = QStringLiteral("Custom Format");
+// Beside the thirteen options, in their section; absent gives 1.
+const QString kSimultaneousKey = QStringLiteral("SimultaneousConversions");
 
 // The per-user store: application "Reelshift", section "Options", text values.
 class SettingsStore {
@@ -143,6 +149,12 @@ void frmMain::loadSettings()
     applyOption(Option1, store.get(QStringLiteral("Op11"), QStringLiteral("False")));
     applyOption(Option2, store.get(QStringLiteral("Op12"), QStringLiteral("True")));
     Combo9->setEditText(store.get(QStringLiteral("Op13"), QStringLiteral(".avi")));
+
+    // Anything but a whole number from 1 on gives 1; more than this machine
+    // offers gives its most.
+    bool ok = false;
+    const int simultaneous = store.get(kSimultaneousKey, QStringLiteral("1")).trimmed().toInt(&ok);
+    setSimultaneousConversions(ok && simultaneous >= 1 ? std::min(simultaneous, maxSimultaneousConversions()) : 1);
 }
 
 void frmMain::Form_Unload()
@@ -150,8 +162,10 @@ void frmMain::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    // Releasing the converter leaves a running tool running.
+    // Releasing the converters leaves running tools running.
     AVC1.reset();
+    for (const auto& slot : m_slots)
+        slot->release();
     saveSettings();
     // The queue stays kept as it is: the next start offers it again.
     m_queueKeeper->flush();
@@ -177,6 +191,24 @@ void frmMain::saveSettings()
     store.save(QStringLiteral("Op11"), optionText(Option1));
     store.save(QStringLiteral("Op12"), optionText(Option2));
     store.save(QStringLiteral("Op13"), Combo9->currentText());
+    store.save(kSimultaneousKey, QString::number(m_simultaneous));
+}
+
+int frmMain::simultaneousConversions() const
+{
+    return m_simultaneous;
+}
+
+void frmMain::setSimultaneousConversions(int count)
+{
+    m_simultaneous = std::clamp(count, 1, maxSimultaneousConversions());
+    for (QAction* choice : mmuSimultaneousChoices->actions())
+        choice->setChecked(choice->data().toInt() == m_simultaneous);
+}
+
+int frmMain::maxSimultaneousConversions()
+{
+    return std::max(4, QThread::idealThreadCount());
 }
 
 void frmMain::UpdateCustomControls()

@@ -3,11 +3,14 @@
 // failure reason.
 #include "frmMain.h"
 
+#include "ConversionSlot.h"
 #include "QueueEntryMarks.h"
 #include "QueueList.h"
 
 #include <QLabel>
 #include <QProgressBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,10 +28,35 @@ void frmMain::markEntry(const QPersistentModelIndex& entry, QueueMark mark, cons
         showSelectedReason();
 }
 
+void frmMain::setEntryProgress(const QPersistentModelIndex& entry, const QVariant& percent)
+{
+    if (!entry.isValid())
+        return;
+    QListWidgetItem* item = lstFilename->item(entry.row());
+    if (!item)
+        return;
+    item->setData(QueueProgressRole, percent); // no change, no signal
+    if (item->isSelected())
+        showSelectedReason();
+}
+
+void frmMain::entryEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason,
+                         const QString& note)
+{
+    setEntryProgress(entry, QVariant());
+    QString told = reason;
+    if (mark == QueueMark::Stopped)
+        told = kStoppedReason;
+    else if (mark == QueueMark::Converted && !note.isEmpty())
+        told = note;
+    markEntry(entry, mark, told);
+}
+
 void frmMain::runEnded(QueueMark mark, const QString& reason)
 {
-    markEntry(m_runningEntry, mark, mark == QueueMark::Stopped ? kStoppedReason : reason);
+    entryEnded(m_runningEntry, mark, reason, m_runningNote);
     m_runningEntry = QPersistentModelIndex();
+    m_runningNote.clear();
     if (m_batch.running())
         m_batch.fileEnded(m_batchClock.elapsed(), mark);
 }
@@ -37,6 +65,7 @@ void frmMain::beginBatch()
 {
     m_batchClock.start();
     m_batch.start(0);
+    m_outputNames.clear();
     showBatchRunning(true);
 }
 
@@ -50,6 +79,7 @@ void frmMain::endBatch()
         lblSummary->setText(QStringLiteral("Last batch: ") + m_batch.summary());
         lblSummary->show();
     }
+    emit batchEnded();
 }
 
 void frmMain::showBatchRunning(bool running)
@@ -69,6 +99,10 @@ void frmMain::updateBatchProgress()
     if (!m_batch.running())
         return;
     const qint64 now = m_batchClock.elapsed();
+    if (m_several) {
+        updateSeveralProgress(now);
+        return;
+    }
     const int count = lstFilename->count();
     const int row = m_runningEntry.isValid() ? m_runningEntry.row() : selectedPosition();
     lblFileCount->setText(row >= 0 ? QStringLiteral("File %1 of %2").arg(row + 1).arg(count)
@@ -89,11 +123,57 @@ void frmMain::updateBatchProgress()
                          + (left ? BatchStatistics::formatDuration(*left) : QStringLiteral("--")));
 }
 
+void frmMain::updateSeveralProgress(qint64 now)
+{
+    // The batch as a whole: ended files, and the running ones as far as they
+    // have told.
+    int running = 0;
+    double runningDone = 0;
+    for (const auto& slot : m_slots) {
+        if (!slot->running())
+            continue;
+        ++running;
+        const int percent = slot->avc()->Progress();
+        if (percent > 0)
+            runningDone += std::min(percent, 100) / 100.0;
+    }
+    const int ended = m_batch.ended();
+    const int waiting = m_stopStarting ? 0 : entriesNotStarted();
+    const int total = ended + running + waiting;
+    lblFileCount->setText(QStringLiteral("%1 of %2 done").arg(ended).arg(total));
+
+    const double done = ended + runningDone;
+    if (total == 0) {
+        prgFile->setRange(0, 0);
+    } else {
+        prgFile->setRange(0, 100);
+        prgFile->setValue(int(100 * done / total));
+    }
+    lblElapsed->setText(QStringLiteral("Elapsed: ") + BatchStatistics::formatDuration(m_batch.elapsed(now)));
+    const std::optional<qint64> left = m_batch.timeLeftAtPace(now, done, total - done);
+    lblTimeLeft->setText(QStringLiteral("Time left: ")
+                         + (left ? BatchStatistics::formatDuration(*left) : QStringLiteral("--")));
+}
+
 void frmMain::showSelectedReason()
 {
     const int position = selectedPosition();
     const QListWidgetItem* item = position >= 0 ? lstFilename->item(position) : nullptr;
     const QueueMark mark = queueMarkOf(item);
+
+    // Several at once: the selected entry's own progress, while it runs.
+    const bool selectedRuns = m_several && mark == QueueMark::Running;
+    if (selectedRuns) {
+        const int percent = item->data(QueueProgressRole).isValid() ? item->data(QueueProgressRole).toInt() : -1;
+        if (percent < 0) {
+            prgSelected->setRange(0, 0);
+        } else {
+            prgSelected->setRange(0, 100);
+            prgSelected->setValue(std::min(percent, 100));
+        }
+    }
+    prgSelected->setVisible(selectedRuns);
+
     const QString reason = queueReasonOf(item);
     const bool show = (mark == QueueMark::Failed || mark == QueueMark::Stopped) && !reason.isEmpty();
     // The status line shows the last entry's word; this says whose reason it is.

@@ -8,6 +8,7 @@
 
 #include "profiles/ProfileHost.h"
 #include "profiles/ProfileTable.h"
+#include "ui/main/BatchOutputNames.h"
 #include "ui/main/OptionButton.h"
 #include "ui/main/QueueMarkDelegate.h"
 
@@ -166,6 +167,38 @@ QString nameOf(Clip clip)
     return ::testing::AssertionSuccess();
 }
 
+// Probes an output of the clip against what its profile asks for and what
+// the source holds.
+void expectOutputAsWanted(const std::string& path, Clip clip, const Probe& source, const Wanted& wanted,
+                          const Container& container)
+{
+    SCOPED_TRACE(path);
+    const Probe got = probe(path);
+    ASSERT_TRUE(got.ok);
+    EXPECT_EQ(got.formatName, container.format);
+    EXPECT_NEAR(got.duration, clipDuration(clip), 0.25);
+    EXPECT_EQ(got.otherStreams, 0);
+
+    if (container.audioOnly || source.video.empty()) {
+        EXPECT_TRUE(got.video.empty());
+    } else {
+        ASSERT_EQ(got.video.size(), 1u);
+        const ProbedStream& v = got.video[0];
+        EXPECT_EQ(v.codec, wanted.videoCodec.empty() ? container.videoCodec : probedCodec(wanted.videoCodec));
+        const Size size = wanted.videoSize.empty() ? Size{source.video[0].width, source.video[0].height}
+                                                   : sizeOf(wanted.videoSize);
+        EXPECT_EQ(v.width, size.width);
+        EXPECT_EQ(v.height, size.height);
+        EXPECT_EQ(v.frameRate, wanted.frameRate.empty() ? source.video[0].frameRate : probedRate(wanted.frameRate));
+    }
+
+    ASSERT_EQ(got.audio.size(), 1u);
+    const ProbedStream& a = got.audio[0];
+    EXPECT_EQ(a.codec, wanted.audioCodec.empty() ? container.audioCodec : probedCodec(wanted.audioCodec));
+    EXPECT_EQ(a.sampleRate, wanted.audioSamples.empty() ? source.audio[0].sampleRate : std::stoi(wanted.audioSamples));
+    EXPECT_EQ(a.channels, wanted.audioChannels.empty() ? source.audio[0].channels : std::stoi(wanted.audioChannels));
+}
+
 // Replaces the combo box's text by typing.
 void type(QComboBox* box, const std::string& text)
 {
@@ -242,44 +275,106 @@ TEST_F(EndToEndTest, EachProfileFamilyConvertsTheWholeQueue)
         sortedOutputs.sort();
         EXPECT_EQ(output.entryList(QDir::Files | QDir::Hidden, QDir::Name), sortedOutputs);
 
-        for (std::size_t i = 0; i < std::size(kClips); ++i) {
-            const Clip clip = kClips[i];
-            const std::string path = output.filePath(outputs[int(i)]).toStdString();
-            SCOPED_TRACE(path);
-            const Probe& source = sources[i];
-            const Probe got = probe(path);
-            ASSERT_TRUE(got.ok);
-            EXPECT_EQ(got.formatName, container->format);
-            EXPECT_NEAR(got.duration, clipDuration(clip), 0.25);
-            EXPECT_EQ(got.otherStreams, 0);
-
-            if (container->audioOnly || source.video.empty()) {
-                EXPECT_TRUE(got.video.empty());
-            } else {
-                ASSERT_EQ(got.video.size(), 1u);
-                const ProbedStream& v = got.video[0];
-                EXPECT_EQ(v.codec, wanted.videoCodec.empty() ? container->videoCodec : probedCodec(wanted.videoCodec));
-                const Size size = wanted.videoSize.empty() ? Size{source.video[0].width, source.video[0].height}
-                                                           : sizeOf(wanted.videoSize);
-                EXPECT_EQ(v.width, size.width);
-                EXPECT_EQ(v.height, size.height);
-                EXPECT_EQ(v.frameRate,
-                          wanted.frameRate.empty() ? source.video[0].frameRate : probedRate(wanted.frameRate));
-            }
-
-            ASSERT_EQ(got.audio.size(), 1u);
-            const ProbedStream& a = got.audio[0];
-            EXPECT_EQ(a.codec, wanted.audioCodec.empty() ? container->audioCodec : probedCodec(wanted.audioCodec));
-            EXPECT_EQ(a.sampleRate,
-                      wanted.audioSamples.empty() ? source.audio[0].sampleRate : std::stoi(wanted.audioSamples));
-            EXPECT_EQ(a.channels,
-                      wanted.audioChannels.empty() ? source.audio[0].channels : std::stoi(wanted.audioChannels));
-        }
+        for (std::size_t i = 0; i < std::size(kClips); ++i)
+            expectOutputAsWanted(output.filePath(outputs[int(i)]).toStdString(), kClips[i], sources[i], wanted,
+                                 *container);
         // The next family starts from an empty folder, so a file it fails to
         // write cannot pass on the strength of this one.
         for (const QString& name : outputs)
             QFile::remove(output.filePath(name));
     }
+}
+
+TEST_F(EndToEndTest, TwoAtATimeConvertTheWholeQueueAndTwoSourcesOfOneNameKeepTheirOwnOutputs)
+{
+    if (ffmpegPath().empty() || ffprobePath().empty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    folder.installTool(REAL_TOOL_PATH);
+    const QString again = inputFolder() + "/again";
+    QDir().mkpath(again);
+    // The three clips, then the first one again from another folder.
+    std::vector<Clip> clips(std::begin(kClips), std::end(kClips));
+    clips.push_back(kClips[0]);
+    std::vector<Probe> sources;
+    auto w = openWindow();
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        const QString name = nameOf(clips[i]);
+        const QString dir = i < std::size(kClips) ? inputFolder() : again;
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(clipPath(clips[i])), dir + "/" + name));
+        sources.push_back(probe(clipPath(clips[i])));
+        ASSERT_TRUE(sources.back().ok);
+        w->AddQueueEntry(dir, name);
+    }
+    const char* profile = "AVI (MPEG4-XviD-Compatible)";
+    ASSERT_TRUE(pick(w->Combo1, profile));
+    const ProfileEntry* entry = findProfile(profile);
+    ASSERT_NE(entry, nullptr);
+    const Wanted wanted = wantedOf(entry->extension, entry->settings);
+    const Container* container = containerOf(wanted.extension);
+    ASSERT_NE(container, nullptr);
+    w->setSimultaneousConversions(2);
+    w->lstFilename->setCurrentRow(2);
+
+    w->imgConvert_Click();
+    EXPECT_EQ(w->runningConversions(), 2);
+    ASSERT_TRUE(tickUntil(*w, [&] { return !w->batchRunning(); }, 120000));
+    EXPECT_EQ(w->Label9->text(), "Done");
+    EXPECT_TRUE(idleLook(*w));
+    EXPECT_EQ(w->selectedPosition(), 2);
+    EXPECT_TRUE(w->lblSummary->text().startsWith("Last batch: 4 converted, 0 failed, 0 stopped in "))
+        << w->lblSummary->text().toStdString();
+
+    const QString extension = QString::fromStdString(wanted.extension);
+    QStringList outputs;
+    for (std::size_t i = 0; i < std::size(kClips); ++i)
+        outputs << nameOf(clips[i]) + extension;
+    outputs << BatchOutputNames::numbered(nameOf(clips.back()), extension, 2);
+    EXPECT_TRUE(QueueMarkDelegate::toolTipOf(w->lstFilename->model()->index(3, 0)).contains(outputs.last()));
+    const QDir output(w->txtOutput->text());
+    QStringList sortedOutputs = outputs;
+    sortedOutputs.sort();
+    // Nothing else: no temporary file of the tool is left behind.
+    EXPECT_EQ(output.entryList(QDir::Files | QDir::Hidden, QDir::Name), sortedOutputs);
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        EXPECT_EQ(markAt(*w, int(i)), QueueMark::Converted);
+        expectOutputAsWanted(output.filePath(outputs[int(i)]).toStdString(), clips[i], sources[i], wanted, *container);
+    }
+}
+
+TEST_F(EndToEndTest, TwoAtATimeARemovedRunningEntryAndStopLeaveNoFile)
+{
+    if (ffmpegPath().empty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    folder.installTool(REAL_TOOL_PATH);
+    QDir().mkpath(inputFolder());
+    // Nobody ever writes to them: FFmpeg waits on each until it is stopped.
+    for (const char* name : {"one.wav", "two.wav", "three.wav"})
+        ASSERT_EQ(::mkfifo(inputPath(name).toLocal8Bit().constData(), 0644), 0);
+
+    auto w = openWindow();
+    ASSERT_TRUE(pick(w->Combo1, "MP3 Sound (MP3)"));
+    w->setSimultaneousConversions(2);
+    queue(*w, {"one.wav", "two.wav", "three.wav"});
+    const QDir output(w->txtOutput->text());
+    // The tool's temporary file for the entry, once it is there.
+    auto partOf = [&](const QString& name) {
+        return !output.entryList({"." + name + ".part-*"}, QDir::Files | QDir::Hidden).isEmpty();
+    };
+    w->imgConvert_Click();
+    ASSERT_EQ(w->runningConversions(), 2);
+    ASSERT_TRUE(waitFor([&] { return partOf("one.wav") && partOf("two.wav"); }));
+
+    w->lstFilename->setCurrentRow(0);
+    w->imgRemove_Click();
+    ASSERT_TRUE(tickUntil(*w, [&] { return markAt(*w, 1) == QueueMark::Running && partOf("three.wav"); }, 60000))
+        << "three.wav follows";
+    EXPECT_FALSE(partOf("one.wav"));
+    w->imgStop_Click();
+    ASSERT_TRUE(tickUntil(*w, [&] { return !w->batchRunning(); }, 60000));
+    EXPECT_EQ(markAt(*w, 0), QueueMark::Stopped);
+    EXPECT_EQ(markAt(*w, 1), QueueMark::Stopped);
+    ASSERT_TRUE(waitUntilChildrenEnded());
+    EXPECT_EQ(QDir(w->txtOutput->text()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(EndToEndTest, ConvertsAClipAndReportsAMissingOneAsFailed)

@@ -1,10 +1,11 @@
 // Not a test: takes the README's pictures of the main window with files
-// queued, during a batch and after it, with the real conversion tool, on a
-// running X server:
+// queued, during a batch and after it, and during a batch that converts two
+// at a time, with the real conversion tool, on a running X server:
 //   take_screenshots <docs folder> <clips folder>
 // scripts/screenshots.sh sets up the X server, the clips and a program folder
 // that holds this program and the tool.
 #include "ui/main/QueueList.h"
+#include "ui/main/QueueMark.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
@@ -26,6 +27,10 @@ const char* const kClips[] = {"holiday.mp4", "interview.wav", "concert.mp4", "no
 constexpr int kStoppedEntry = 2;
 constexpr int kFailedEntry = 3;
 const char kProfile[] = "iPOD Video (320x240) MPEG4";
+// Two at a time: the long clip twice (the second gets a name of its own), so
+// that both run at once after the short ones.
+const char* const kTwoAtATime[] = {"holiday.mp4", "concert.mp4", "interview.wav", "podcast.mp3", "concert.mp4"};
+constexpr int kSecondConcert = 4;
 
 // Lets the window paint, then grabs its frame from the screen.
 bool shoot(frmMain& window, const QString& path)
@@ -62,7 +67,11 @@ int main(int argc, char** argv)
         window.AddQueueEntry(clips, QString::fromLatin1(clip));
 
     int failures = 0;
-    enum class Step { Start, CatchRunning, AwaitEnd, Done } step = Step::Start;
+    enum class Step { Start, CatchRunning, AwaitEnd, CatchTwo, AwaitTwoEnd, Done } step = Step::Start;
+    auto percentAt = [&](int row) {
+        const QVariant percent = window.lstFilename->item(row)->data(QueueProgressRole);
+        return percent.isValid() ? percent.toInt() : -1;
+    };
     QTimer poll;
     poll.setInterval(100);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -84,6 +93,25 @@ int main(int argc, char** argv)
             if (!window.Timer1->isActive() && window.selectedPosition() == window.lstFilename->count() - 1) {
                 window.lstFilename->setCurrentRow(kFailedEntry); // as a click would
                 failures += !shoot(window, docs.filePath(QStringLiteral("batch-finished.png")));
+
+                window.mmuClearAllFiles_Click();
+                for (const char* clip : kTwoAtATime)
+                    window.AddQueueEntry(clips, QString::fromLatin1(clip));
+                window.setSimultaneousConversions(2);
+                window.lstFilename->setCurrentRow(kSecondConcert);
+                window.imgConvert_Click();
+                step = Step::CatchTwo;
+            }
+            break;
+        case Step::CatchTwo:
+            if (window.runningConversions() == 2 && percentAt(kSecondConcert) >= 10) {
+                failures += !shoot(window, docs.filePath(QStringLiteral("two-at-a-time.png")));
+                window.imgStop_Click();
+                step = Step::AwaitTwoEnd;
+            }
+            break;
+        case Step::AwaitTwoEnd:
+            if (!window.batchRunning()) {
                 step = Step::Done;
                 QCoreApplication::exit(failures == 0 ? 0 : 1);
             }
@@ -94,7 +122,7 @@ int main(int argc, char** argv)
     });
     // The window first, on a settled screen.
     QTimer::singleShot(1500, &poll, qOverload<>(&QTimer::start));
-    QTimer::singleShot(300000, [] {
+    QTimer::singleShot(600000, [] {
         std::fprintf(stderr, "the batch did not end in time\n");
         QCoreApplication::exit(1);
     });

@@ -1,0 +1,87 @@
+#include "ConversionSlot.h"
+
+#include "frmMain.h"
+
+#include <QFile>
+
+ConversionSlot::ConversionSlot(frmMain& window, int number)
+    : m_window(window)
+    , m_pollTimer(m_timer)
+    , m_avc(std::make_unique<AVC>(m_pollTimer))
+    , m_profileConverter(*this)
+{
+    m_timer.setObjectName(QStringLiteral("slotTimer%1").arg(number));
+    m_avc->OnConverting([this] { m_window.slotConverting(*this); });
+    m_avc->OnComplete([this] { m_window.slotComplete(*this); });
+    m_avc->OnErrorEvent(
+        [this](const std::string& message) { m_window.slotErrorEvent(*this, QString::fromStdString(message)); });
+}
+
+ConversionSlot::~ConversionSlot()
+{
+    // The converter borrows the poll timer: it goes first.
+    m_avc.reset();
+}
+
+void ConversionSlot::start(const QPersistentModelIndex& entry, const QString& fileName, const QString& directory,
+                           const std::string& profileName)
+{
+    m_entry = entry;
+    m_fileName = QFile::encodeName(fileName).toStdString();
+    m_directory = QFile::encodeName(directory).toStdString();
+    m_note.clear();
+    m_profileConverter.ConvertWithProfile(profileName);
+}
+
+bool ConversionSlot::running() const
+{
+    return m_avc && m_timer.isActive();
+}
+
+void ConversionSlot::clearEntry()
+{
+    m_entry = QPersistentModelIndex();
+    m_note.clear();
+}
+
+void ConversionSlot::release()
+{
+    m_avc.reset();
+    m_timer.stop();
+}
+
+AVC* ConversionSlot::converter()
+{
+    return m_avc.get();
+}
+
+std::string ConversionSlot::selectedFileName() const
+{
+    return m_fileName;
+}
+
+std::string ConversionSlot::selectedDirectory() const
+{
+    return m_directory;
+}
+
+std::string ConversionSlot::outputFolder() const
+{
+    return m_window.outputFolder();
+}
+
+CustomValues ConversionSlot::customValues() const
+{
+    return m_window.customValues();
+}
+
+void ConversionSlot::showExclamation(const std::string& text, const std::string& caption)
+{
+    m_window.showExclamation(text, caption);
+}
+
+std::string ConversionSlot::outputFileName(const std::string& folder, const std::string& sourceName,
+                                           const std::string& extension)
+{
+    return m_window.takeOutputName(m_entry, folder, sourceName, extension, m_note);
+}

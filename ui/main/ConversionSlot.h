@@ -1,0 +1,71 @@
+#pragma once
+
+#include "QtPollTimer.h"
+
+#include "engine/AVC.h"
+#include "profiles/ProfileConverter.h"
+#include "profiles/ProfileHost.h"
+
+#include <QPersistentModelIndex>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class frmMain;
+
+// One of the conversions of a batch that converts several entries at once: a
+// converter of its own with its own poll timer and pipe, and the entry it
+// converts. It is the profile table's host for that entry, whose name and
+// folder stand in for the selection, so the batch never moves the user's
+// selection; the output folder, the custom values and messages are the
+// window's. Its converter's events go to the window with the slot.
+class ConversionSlot : public ProfileHost {
+public:
+    ConversionSlot(frmMain& window, int number);
+    ~ConversionSlot() override;
+    ConversionSlot(const ConversionSlot&) = delete;
+    ConversionSlot& operator=(const ConversionSlot&) = delete;
+
+    // Converts the entry (whose name and folder are given) with the profile.
+    // Running afterwards unless the profile table or the converter refused.
+    void start(const QPersistentModelIndex& entry, const QString& fileName, const QString& directory,
+               const std::string& profileName);
+    // The tool runs: the converter has its poll timer on.
+    bool running() const;
+    // The entry being converted; invalid when idle or once it was removed.
+    const QPersistentModelIndex& entry() const { return m_entry; }
+    // Why the entry's output has another name; empty when it has its own.
+    const QString& note() const { return m_note; }
+    // The slot is done with its entry.
+    void clearEntry();
+
+    // Null once released.
+    AVC* avc() { return m_avc.get(); }
+    QTimer& timer() { return m_timer; }
+    QtPollTimer& pollTimer() { return m_pollTimer; }
+    // Lets the converter go, as the window's close does: a running tool is
+    // left running.
+    void release();
+
+    // ProfileHost: the slot's converter and entry, the window's settings.
+    AVC* converter() override;
+    std::string selectedFileName() const override;
+    std::string selectedDirectory() const override;
+    std::string outputFolder() const override;
+    CustomValues customValues() const override;
+    void showExclamation(const std::string& text, const std::string& caption) override;
+    std::string outputFileName(const std::string& folder, const std::string& sourceName,
+                               const std::string& extension) override;
+
+private:
+    frmMain& m_window;
+    QTimer m_timer;
+    QtPollTimer m_pollTimer;
+    std::unique_ptr<AVC> m_avc;
+    ProfileConverter m_profileConverter;
+    QPersistentModelIndex m_entry;
+    std::string m_fileName;
+    std::string m_directory;
+    QString m_note;
+};
