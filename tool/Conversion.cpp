@@ -3,7 +3,7 @@
 #include "DialectParser.h"
 #include "FfmpegLocator.h"
 #include "FfmpegLog.h"
-#include "FfmpegProcess.h"
+#include "FfmpegRun.h"
 #include "LineSplitter.h"
 #include "ProgressFeed.h"
 #include "ProgressReporter.h"
@@ -11,39 +11,32 @@
 #include "StopSignal.h"
 #include "TemporaryOutput.h"
 #include "ToolError.h"
+#include "ToolFiles.h"
 #include "Translation.h"
-
-#include <cerrno>
-#include <cstring>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 void checkSource(const std::string& source)
 {
-    struct stat info {};
-    if (stat(source.c_str(), &info) != 0)
+    const toolFiles::Kind kind = toolFiles::kindOf(source);
+    if (kind == toolFiles::Kind::Missing)
         throw ToolError(ExitSourceMissing, "source file not found: " + source);
-    if (S_ISDIR(info.st_mode))
+    if (kind == toolFiles::Kind::Folder)
         throw ToolError(ExitSourceMissing, "source is a folder, not a file: " + source);
-    if (access(source.c_str(), R_OK) != 0)
-        throw ToolError(ExitSourceMissing, "cannot read source " + source + ": " + std::strerror(errno));
+    if (const std::string reason = toolFiles::unreadableReason(source); !reason.empty())
+        throw ToolError(ExitSourceMissing, "cannot read source " + source + ": " + reason);
 }
 
 void checkDestination(const std::string& destination, const std::string& source, bool overwrite)
 {
-    struct stat info {};
-    if (stat(destination.c_str(), &info) != 0)
+    const toolFiles::Kind kind = toolFiles::kindOf(destination);
+    if (kind == toolFiles::Kind::Missing)
         return;
-    if (S_ISDIR(info.st_mode))
+    if (kind == toolFiles::Kind::Folder)
         throw ToolError(ExitBadArguments, "destination is a folder: " + destination);
     // Replacing the source with its own conversion would lose the original;
     // the same file may be reached by another name or a link.
-    struct stat sourceInfo {};
-    if (stat(source.c_str(), &sourceInfo) == 0 && sourceInfo.st_dev == info.st_dev
-        && sourceInfo.st_ino == info.st_ino)
+    if (toolFiles::isSameFile(source, destination))
         throw ToolError(ExitBadArguments, "destination is the source file: " + destination);
     if (!overwrite)
         throw ToolError(ExitBadArguments, "destination exists and -y was not given: " + destination);
@@ -65,33 +58,7 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-// Reads what is there on fd; false at end of file or on error.
-bool drain(int fd, LineSplitter& lines)
-{
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got > 0) {
-            lines.feed(buffer, static_cast<std::size_t>(got));
-            if (static_cast<std::size_t>(got) < sizeof buffer)
-                return true;
-            continue;
-        }
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0 && errno == EAGAIN)
-            return true;
-        lines.finish();
-        return false;
-    }
-}
-
-struct RunOutcome {
-    bool stopped = false;
-    int exitCode = -1;
-};
-
-RunOutcome follow(FfmpegProcess& ffmpeg, FfmpegLog& log)
+RunOutcome follow(const std::string& program, const std::vector<std::string>& arguments, FfmpegLog& log)
 {
     ProgressFeed feed;
     ProgressReporter reporter;
@@ -103,40 +70,7 @@ RunOutcome follow(FfmpegProcess& ffmpeg, FfmpegLog& log)
             status::progress(*percent);
     });
 
-    while (ffmpeg.logFd() >= 0 || ffmpeg.progressFd() >= 0) {
-        if (stopSignal::requested())
-            break;
-        pollfd fds[3] = {{ffmpeg.logFd(), POLLIN, 0}, {ffmpeg.progressFd(), POLLIN, 0}, {stopSignal::wakeFd(), POLLIN, 0}};
-        if (poll(fds, 3, 1000) < 0) {
-            if (errno == EINTR)
-                continue;
-            // Undrained pipes would block FFmpeg for good: end it instead.
-            ffmpeg.kill();
-            break;
-        }
-        // A negative fd is skipped by poll and reports no events.
-        if (fds[0].revents && !drain(ffmpeg.logFd(), logLines))
-            ffmpeg.closeLog();
-        if (fds[1].revents && !drain(ffmpeg.progressFd(), progressLines))
-            ffmpeg.closeProgress();
-    }
-
-    RunOutcome outcome;
-    if (stopSignal::requested()) {
-        ffmpeg.kill();
-        ffmpeg.wait();
-        outcome.stopped = true;
-        return outcome;
-    }
-    outcome.exitCode = ffmpeg.wait();
-    outcome.stopped = stopSignal::requested();
-    return outcome;
-}
-
-bool isNonEmptyFile(const std::string& path)
-{
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+    return runFfmpeg(program, arguments, logLines, progressLines);
 }
 
 } // namespace
@@ -149,7 +83,7 @@ std::vector<std::string> ffmpegArguments(const std::string& source, const std::v
         // Info level carries the source's duration for the progress figure;
         // the level tags let the first error be picked out.
         "-loglevel", "level+info",
-        "-progress", "pipe:3",
+        "-progress", kProgressTarget,
         "-y", "-i", asFileUrl(source),
     };
     args.insert(args.end(), outputOptions.begin(), outputOptions.end());
@@ -174,10 +108,7 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
         TemporaryOutput output(options.destination);
         FfmpegLog log;
         RunOutcome outcome;
-        {
-            FfmpegProcess ffmpeg(program, ffmpegArguments(options.source, outputOptions, output.path()));
-            outcome = follow(ffmpeg, log);
-        }
+        outcome = follow(program, ffmpegArguments(options.source, outputOptions, output.path()), log);
         if (outcome.stopped) {
             output.remove();
             throw ToolError(ExitTerminated, "conversion stopped");
@@ -193,7 +124,7 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
             reason = replaceAll(reason, asFileUrl(options.source), options.source);
             throw ToolError(ExitConversionFailed, "conversion failed: " + reason);
         }
-        if (!isNonEmptyFile(output.path()))
+        if (!toolFiles::isNonEmptyFile(output.path()))
             throw ToolError(ExitConversionFailed, "conversion failed: ffmpeg wrote no data");
         if (stopSignal::requested())
             throw ToolError(ExitTerminated, "conversion stopped");
