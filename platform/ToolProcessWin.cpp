@@ -18,6 +18,8 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kTerminationGrace = std::chrono::seconds(3);
 // How long finish() waits for a child whose output has already ended.
 constexpr DWORD kFinishWaitMs = 200;
+// The pipe buffer: the system default holds 4 KiB, a POSIX pipe 64 KiB.
+constexpr DWORD kPipeBufferBytes = 64 * 1024;
 // The exit code of a job we ended by force; reported like a kill signal.
 constexpr UINT kForcedExitCode = 128 + 9;
 
@@ -110,7 +112,8 @@ bool ToolProcess::start(const std::string& commandLine)
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE readPipe = nullptr;
     HANDLE writePipe = nullptr;
-    if (!::CreatePipe(&readPipe, &writePipe, &inheritable, 0))
+    // As large as a POSIX pipe, so a tool waits on a full pipe no sooner there.
+    if (!::CreatePipe(&readPipe, &writePipe, &inheritable, kPipeBufferBytes))
         return false;
     // Only the write end goes to the child.
     ::SetHandleInformation(readPipe, HANDLE_FLAG_INHERIT, 0);
@@ -130,9 +133,11 @@ bool ToolProcess::start(const std::string& commandLine)
     std::wstring line = toWide(commandLine);
     line.push_back(L'\0'); // CreateProcessW may write into its command line
     PROCESS_INFORMATION info{};
-    // Suspended until it is in its job and its stop event exists.
+    // Suspended until it is in its job and its stop event exists. Detached: a
+    // console tool then has no window and no console host, which would hold
+    // the pipe open for a while after the tool has ended.
     const BOOL started = ::CreateProcessW(toWide(args.front()).c_str(), line.data(), nullptr, nullptr, TRUE,
-                                          CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr, nullptr, &startup, &info);
+                                          DETACHED_PROCESS | CREATE_SUSPENDED, nullptr, nullptr, &startup, &info);
     ::CloseHandle(writePipe); // only the child holds the write end now
     if (input)
         ::CloseHandle(input);
@@ -145,6 +150,9 @@ bool ToolProcess::start(const std::string& commandLine)
     s.process = info.hProcess;
     s.readPipe = readPipe;
     s.stopEvent = ::CreateEventW(nullptr, TRUE, FALSE, toWide(toolStopEventName(info.dwProcessId)).c_str());
+    // One left set by an earlier process of the same id must not stop this one.
+    if (s.stopEvent && ::GetLastError() == ERROR_ALREADY_EXISTS)
+        ::ResetEvent(s.stopEvent);
     s.job = ::CreateJobObjectW(nullptr, nullptr);
     if (s.job && !::AssignProcessToJobObject(s.job, info.hProcess))
         closeHandle(s.job); // a stop then ends the tool alone

@@ -16,15 +16,17 @@ const char* const kProgressTarget = "pipe:1";
 
 namespace {
 
-// How long the loop sleeps when neither pipe had anything; a stop request
-// wakes it at once.
-constexpr DWORD kIdleWaitMs = 20;
+// How often the pipes are looked at while FFmpeg runs; its end or a stop
+// request wakes the loop at once.
+constexpr DWORD kPollMs = 20;
+// Room for FFmpeg's opening log between two looks.
+constexpr DWORD kPipeBufferBytes = 64 * 1024;
 
 class Pipe {
 public:
     Pipe()
     {
-        if (!::CreatePipe(&m_read, &m_write, nullptr, 0))
+        if (!::CreatePipe(&m_read, &m_write, nullptr, kPipeBufferBytes))
             throw ToolError(ExitConversionFailed, "cannot create a pipe: " + systemErrorText(::GetLastError()));
         // Only the write end goes to FFmpeg.
         ::SetHandleInformation(m_write, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
@@ -38,7 +40,6 @@ public:
     Pipe& operator=(const Pipe&) = delete;
 
     HANDLE writeEnd() const { return m_write; }
-    bool isOpen() const { return m_read != nullptr; }
     void closeWrite()
     {
         if (m_write)
@@ -52,32 +53,34 @@ public:
         m_read = nullptr;
     }
 
-    // Hands over what is there without waiting; false when nothing was.
-    // Closes the pipe at its end.
-    bool drain(LineSplitter& lines)
+    // Hands over what is there without waiting. Closes the pipe at its end.
+    void drain(LineSplitter& lines)
     {
-        bool any = false;
         char buffer[4096];
         while (m_read) {
             DWORD available = 0;
             if (!::PeekNamedPipe(m_read, nullptr, 0, nullptr, &available, nullptr)) {
-                lines.finish();
-                closeRead();
-                return true;
+                close(lines);
+                return;
             }
             if (available == 0)
-                return any;
+                return;
             DWORD got = 0;
             const DWORD wanted = available < sizeof buffer ? available : static_cast<DWORD>(sizeof buffer);
             if (!::ReadFile(m_read, buffer, wanted, &got, nullptr)) {
-                lines.finish();
-                closeRead();
-                return true;
+                close(lines);
+                return;
             }
             lines.feed(buffer, got);
-            any = true;
         }
-        return any;
+    }
+
+    // Hands over a last line without an end and stops reading.
+    void close(LineSplitter& lines)
+    {
+        if (m_read)
+            lines.finish();
+        closeRead();
     }
 
 private:
@@ -131,8 +134,9 @@ HANDLE startFfmpeg(const std::string& program, const std::vector<std::string>& a
     PROCESS_INFORMATION info{};
     // Only the handles above are inheritable here: the tool's own standard
     // handles were made private when it started.
-    const BOOL started = ::CreateProcessW(platform::toWide(program).c_str(), line.data(), nullptr, nullptr, TRUE, 0,
-                                          nullptr, nullptr, &startup, &info);
+    // Detached: no console window, and no console host holding the pipes.
+    const BOOL started = ::CreateProcessW(platform::toWide(program).c_str(), line.data(), nullptr, nullptr, TRUE,
+                                          CREATE_NO_WINDOW, nullptr, nullptr, &startup, &info);
     const DWORD error = ::GetLastError();
     if (input != INVALID_HANDLE_VALUE)
         ::CloseHandle(input);
@@ -154,30 +158,34 @@ RunOutcome runFfmpeg(const std::string& program, const std::vector<std::string>&
     Process ffmpeg(startFfmpeg(program, arguments, log, progress));
     const HANDLE stop = static_cast<HANDLE>(stopSignal::stopEvent());
 
-    while (log.isOpen() || progress.isOpen()) {
-        if (stopSignal::requested())
-            break;
-        const bool logMoved = log.drain(logLines);
-        const bool progressMoved = progress.drain(progressLines);
-        // Anonymous pipes cannot be waited on: look again shortly, or at
-        // once when a stop is asked for.
-        if (!logMoved && !progressMoved && stop)
-            ::WaitForSingleObject(stop, kIdleWaitMs);
-        else if (!logMoved && !progressMoved)
-            ::Sleep(kIdleWaitMs);
+    // The run ends with FFmpeg itself, not with its pipes: a process it starts
+    // may inherit them and hold them open for its own life (under Wine, the
+    // desktop process FFmpeg's libraries start does).
+    const HANDLE waits[2] = {ffmpeg.handle(), stop};
+    bool running = true;
+    while (running && !stopSignal::requested()) {
+        log.drain(logLines);
+        progress.drain(progressLines);
+        const DWORD woke = ::WaitForMultipleObjects(stop ? 2 : 1, waits, FALSE, kPollMs);
+        if (woke == WAIT_FAILED)
+            ffmpeg.kill(); // cannot be followed: end it rather than wait blind
+        if (woke == WAIT_OBJECT_0 || woke == WAIT_FAILED)
+            running = false;
     }
 
     RunOutcome outcome;
-    if (!stopSignal::requested()) {
-        const HANDLE waits[2] = {ffmpeg.handle(), stop};
-        ::WaitForMultipleObjects(stop ? 2 : 1, waits, FALSE, INFINITE);
-    }
     if (stopSignal::requested()) {
         ffmpeg.kill();
         ::WaitForSingleObject(ffmpeg.handle(), INFINITE);
         outcome.stopped = true;
         return outcome;
     }
+    // Everything it wrote is in the pipes by now.
+    log.drain(logLines);
+    progress.drain(progressLines);
+    log.close(logLines);
+    progress.close(progressLines);
+    ::WaitForSingleObject(ffmpeg.handle(), INFINITE);
     outcome.exitCode = ffmpeg.exitCode();
     return outcome;
 }

@@ -3,10 +3,10 @@
 #include "Conversion.h"
 #include "StopSignal.h"
 
+#include "platform/CommandLineSplit.h"
 #include "platform/WideText.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <fcntl.h>
 #include <io.h>
@@ -25,14 +25,12 @@ int main()
     // Lines end in "\n" alone, as on every platform.
     _setmode(_fileno(stdout), _O_BINARY);
 
-    // Split by the system's own rules, in UTF-16, so that any file name survives.
-    int count = 0;
-    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-    std::vector<std::string> arguments;
-    for (int i = 1; wide && i < count; ++i)
-        arguments.push_back(platform::fromWide(wide[i]));
-    if (wide)
-        ::LocalFree(wide);
+    // Read in UTF-16, so that any file name survives, and split by the
+    // system's rules (without the shell library, whose user interface part
+    // would come along).
+    std::vector<std::string> arguments = platform::splitProgramCommandLine(platform::fromWide(::GetCommandLineW()));
+    if (!arguments.empty())
+        arguments.erase(arguments.begin());
 
     stopSignal::install();
     return runConversion(arguments);

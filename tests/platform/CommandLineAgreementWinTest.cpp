@@ -1,7 +1,7 @@
-// Windows splits the converter's command line in the tool (CommandLineToArgvW
-// and the C runtime use the same rules); our own splitting, used to start the
-// tool and by the POSIX build, must agree with it on every line the converter
-// writes.
+// Windows programs split their command line themselves (CommandLineToArgvW
+// is the system's rule); our own splitting, with which the tool reads the
+// converter's line and which the POSIX build uses, must agree with it on every
+// line the converter writes.
 #include "engine/CommandLine.h"
 #include "platform/CommandLineSplit.h"
 #include "platform/WideText.h"
@@ -64,6 +64,7 @@ TEST(CommandLineAgreement, OnEveryLineTheConverterWrites)
                     const std::string line =
                         BuildCommandLine(tool, settingsFor(source, destination), overWrite);
                     EXPECT_EQ(platform::splitCommandLine(line), systemSplit(line)) << line;
+                    EXPECT_EQ(platform::splitProgramCommandLine(line), systemSplit(line)) << line;
                 }
             }
         }
@@ -80,6 +81,17 @@ TEST(CommandLineAgreement, OnCustomValuesWithBlanks)
     s.AudioBitrate = "\t128 ";
     const std::string line = BuildCommandLine("C:\\avcodec.dll", s, true);
     EXPECT_EQ(platform::splitCommandLine(line), systemSplit(line)) << line;
+    EXPECT_EQ(platform::splitProgramCommandLine(line), systemSplit(line)) << line;
+}
+
+TEST(CommandLineAgreement, OnTheProgramsName)
+{
+    // The name has no escapes: a backslash before its closing quote stays.
+    for (const char* line : {"C:\\avcodec.dll -i x", "\"C:\\my dir\\avcodec.dll\" -i \"a b\" y",
+                             "\"C:\\dir\\\\\" x", "\"C:\\a b\"x y", "C:\\a\\\"b c", "\"unclosed name",
+                             "C:\\tab\\t.exe\targ"}) {
+        EXPECT_EQ(platform::splitProgramCommandLine(line), systemSplit(line)) << line;
+    }
 }
 
 } // namespace

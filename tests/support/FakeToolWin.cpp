@@ -4,11 +4,11 @@
 // makes it deaf to that. The child of FAKE_TOOL_CHILD_PID inherits the output
 // pipe, like a real encoder, and hears its parent's stop event too, as a POSIX
 // child hears the stop sent to its process group.
+#include "platform/CommandLineSplit.h"
 #include "platform/ToolStopEvent.h"
 #include "platform/WideText.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,7 +69,8 @@ unsigned long startChild(bool listens)
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    if (!::CreateProcessW(self.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info))
+    if (!::CreateProcessW(self.c_str(), line.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr, nullptr,
+                          &startup, &info))
         return 0;
     ::CloseHandle(info.hThread);
     ::CloseHandle(info.hProcess);
@@ -80,11 +81,8 @@ unsigned long startChild(bool listens)
 
 int main()
 {
-    int count = 0;
-    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-    std::vector<std::string> args;
-    for (int i = 0; wide && i < count; ++i)
-        args.push_back(platform::fromWide(wide[i]));
+    // Split as the real tool splits it.
+    const std::vector<std::string> args = platform::splitProgramCommandLine(platform::fromWide(::GetCommandLineW()));
 
     if (args.size() == 3 && args[1] == "--child") {
         const unsigned long parent = std::strtoul(args[2].c_str(), nullptr, 10);

@@ -19,7 +19,7 @@ SleepingProcess::SleepingProcess(const std::string& path)
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     if (!::CreateProcessW(platform::toWide(path).c_str(), line.data(), nullptr, nullptr, FALSE,
-                          CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT, const_cast<wchar_t*>(environment), nullptr,
+                          DETACHED_PROCESS | CREATE_UNICODE_ENVIRONMENT, const_cast<wchar_t*>(environment), nullptr,
                           &startup, &info))
         return;
     ::CloseHandle(info.hThread);
