@@ -109,8 +109,8 @@ TEST_P(ProfileConversion, GivesTheProfilesFile)
     ConverterSettings settings;
     for (const ProfileAssignment& a : entry->settings)
         assign(settings, a);
-    settings.SourceFile = clipPath(want.clip);
-    settings.DestFile = destination;
+    settings.SourceFile = toolSidePath(clipPath(want.clip));
+    settings.DestFile = toolSidePath(destination);
     const std::vector<std::string> argv =
         platform::splitCommandLine(BuildCommandLine(toolPath(), settings, true));
 
