@@ -13,10 +13,10 @@ build=$root/build-windows
 step() { echo "== $* (at ${SECONDS} s)"; }
 
 step "Windows build (build-windows)"
-# -O1 without debug information: the quickest build that still runs the
-# conversions at a fair speed.
+# Unoptimised and without debug information: the quickest build; FFmpeg does
+# the heavy work of a conversion.
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-      -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1" \
+      -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O0" -DCMAKE_C_FLAGS_RELEASE="-O0" \
       -DREELSHIFT_BUILD_UI=OFF -DREELSHIFT_BUILD_TESTS=ON -DREELSHIFT_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$jobs"
 # The tool finds FFmpeg beside itself, as it would in the program folder.
@@ -27,8 +27,12 @@ export WINEPREFIX=$build/wineprefix
 export WINEDEBUG=-all
 # One server for the whole run, so each program starts quickly; Wine's own
 # background programs must not hold this script's output open.
+mkdir -p "$WINEPREFIX"
 wineserver -p >/dev/null 2>&1 </dev/null
 setarch "$(uname -m)" -R wine wineboot -i >/dev/null 2>&1 </dev/null
+# No display here: the null graphics driver, so that a program whose libraries
+# ask for the desktop (FFmpeg's do) does not wait for one that cannot start.
+setarch "$(uname -m)" -R wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1 </dev/null
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 
 status=0
