@@ -25,10 +25,13 @@ ln -sf "$build/ffmpeg/ffmpeg.exe" "$build/bin/ffmpeg.exe"
 step "Wine prefix"
 export WINEPREFIX=$build/wineprefix
 export WINEDEBUG=-all
-# One server for the whole run, so each program starts quickly; Wine's own
-# background programs must not hold this script's output open.
+# No Mono or Gecko: nothing here needs them, and their installers would ask.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# One server for the whole run, so each program starts quickly (one left
+# running by an earlier run serves as well); Wine's own background programs
+# must not hold this script's output open.
 mkdir -p "$WINEPREFIX"
-wineserver -p >/dev/null 2>&1 </dev/null
+wineserver -p >/dev/null 2>&1 </dev/null || true
 setarch "$(uname -m)" -R wine wineboot -i >/dev/null 2>&1 </dev/null
 # No display here: the null graphics driver, so that a program whose libraries
 # ask for the desktop (FFmpeg's do) does not wait for one that cannot start.
