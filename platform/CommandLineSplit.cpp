@@ -58,4 +58,25 @@ std::vector<std::string> splitCommandLine(const std::string& commandLine)
     return args;
 }
 
+std::vector<std::string> splitProgramCommandLine(const std::string& commandLine)
+{
+    std::size_t end = 0;
+    std::string program;
+    if (!commandLine.empty() && commandLine[0] == '"') {
+        end = commandLine.find('"', 1);
+        program = commandLine.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+        end = end == std::string::npos ? commandLine.size() : end + 1;
+    } else {
+        end = commandLine.find_first_of(" \t");
+        if (end == std::string::npos)
+            end = commandLine.size();
+        program = commandLine.substr(0, end);
+    }
+    std::vector<std::string> args = splitCommandLine(commandLine.substr(end));
+    if (commandLine.empty())
+        return args;
+    args.insert(args.begin(), program);
+    return args;
+}
+
 } // namespace platform

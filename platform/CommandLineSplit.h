@@ -11,4 +11,9 @@ namespace platform {
 // backslashes elsewhere are literal, "" inside a quoted group is a literal quote.
 std::vector<std::string> splitCommandLine(const std::string& commandLine);
 
+// A program's whole command line as Windows splits it for that program: its
+// name first, which runs to its closing quote or to the first blank with no
+// escapes in it, then the rest as splitCommandLine() splits it.
+std::vector<std::string> splitProgramCommandLine(const std::string& commandLine);
+
 } // namespace platform

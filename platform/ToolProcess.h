@@ -30,7 +30,9 @@ public:
 
     // Splits the command line by the Windows rules and starts its first
     // argument (an absolute path, no shell, no search) with no input, the
-    // caller's environment and folder, in a process group of its own.
+    // caller's environment and folder, in a process group of its own (on
+    // Windows: hidden, in a job object of its own, with the command line as
+    // given for the child to split).
     // False when the pipe cannot be made or the program cannot be started.
     // A child of an earlier start is released first (see ~ToolProcess).
     bool start(const std::string& commandLine);
@@ -38,8 +40,10 @@ public:
     // Reads at most maxBytes into buffer without waiting.
     ReadStatus read(char* buffer, std::size_t maxBytes, std::size_t& bytesRead);
 
-    // The native handle of the output's read end (a file descriptor on POSIX),
-    // for waiting on it in an event loop; -1 when there is none.
+    // A native handle for waiting on the output in an event loop: the read
+    // end's file descriptor on POSIX; on Windows, where an anonymous pipe
+    // cannot be waited on, the child's process handle, signalled once it has
+    // ended. -1 when there is none.
     std::intptr_t outputHandle() const;
 
     // Closes the pipe and collects the child's exit status. Waits only for a
@@ -51,8 +55,9 @@ public:
     int exitCode() const;
 
     // Asks the child and everything it started to end (SIGTERM to its process
-    // group on POSIX); escalates to a hard kill once the grace period has
-    // passed, on a later call of escalateTermination().
+    // group on POSIX; on Windows the event named by toolStopEventName() is
+    // set); escalates to a hard kill (of the whole job on Windows) once the
+    // grace period has passed, on a later call of escalateTermination().
     void terminate();
     // Call regularly while the run lasts: sends the hard kill when a requested
     // termination has not taken effect within the grace period.

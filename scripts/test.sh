@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, and runs every test twice: a
 # normal build (build-tests), then one instrumented with AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-sanitize).
+# UndefinedBehaviorSanitizer (build-sanitize). Between the two, the Windows
+# build and its tests under Wine (scripts/test-windows.sh).
 # Exits non-zero when a test fails or a sanitizer reports anything, in a test
 # or in any program a test starts.
 set -euo pipefail
@@ -17,6 +18,11 @@ cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREELSHIFT_BUILD_TE
 cmake --build build-tests -j"$jobs"
 step "Normal tests"
 (cd build-tests && ctest --output-on-failure -j"$jobs" --timeout 600)
+
+# Its own script, which times its own steps.
+step "Windows build and tests under Wine"
+windows_status=0
+bash scripts/test-windows.sh || windows_status=$?
 
 step "Sanitizer build (build-sanitize)"
 # Every report goes to a file of its own in $reports, whichever process made it:
@@ -57,4 +63,6 @@ if [ "$build_status" = 0 ]; then
 fi
 show_reports
 step "Done"
-exit "$build_status"
+[ "$windows_status" = 0 ] || echo "== FAILED: Windows tests (above)"
+[ "$build_status" != 0 ] && exit "$build_status"
+exit "$windows_status"

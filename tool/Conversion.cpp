@@ -4,7 +4,7 @@
 #include "FailureReason.h"
 #include "FfmpegLocator.h"
 #include "FfmpegLog.h"
-#include "FfmpegProcess.h"
+#include "FfmpegRun.h"
 #include "LineSplitter.h"
 #include "OutputFolder.h"
 #include "ProgressFeed.h"
@@ -15,46 +15,37 @@
 #include "StreamChoice.h"
 #include "TemporaryOutput.h"
 #include "ToolError.h"
+#include "ToolFiles.h"
 #include "Translation.h"
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 // The window shows the reason beside the entry: it names the file already.
 void checkSource(const std::string& source)
 {
-    struct stat info {};
-    if (stat(source.c_str(), &info) != 0)
+    const toolFiles::Kind kind = toolFiles::kindOf(source);
+    if (kind == toolFiles::Kind::Missing)
         throw ToolError(ExitSourceMissing, "source file not found");
-    if (S_ISDIR(info.st_mode))
+    if (kind == toolFiles::Kind::Folder)
         throw ToolError(ExitSourceMissing, "the source is a folder, not a file");
-    if (access(source.c_str(), R_OK) != 0) {
-        const int error = errno;
+    bool denied = false;
+    if (const std::string reason = toolFiles::unreadableReason(source, &denied); !reason.empty())
         throw ToolError(ExitSourceMissing,
-                        error == EACCES || error == EPERM ? "no permission to read the source file"
-                                                          : "cannot read the source file",
-                        std::strerror(error));
-    }
+                        denied ? "no permission to read the source file" : "cannot read the source file", reason);
 }
 
 void checkDestination(const std::string& destination, const std::string& source, bool overwrite)
 {
-    struct stat info {};
-    if (stat(destination.c_str(), &info) != 0)
+    const toolFiles::Kind kind = toolFiles::kindOf(destination);
+    if (kind == toolFiles::Kind::Missing)
         return;
-    if (S_ISDIR(info.st_mode))
+    if (kind == toolFiles::Kind::Folder)
         throw ToolError(ExitBadArguments, "destination is a folder: " + destination);
     // Replacing the source with its own conversion would lose the original;
     // the same file may be reached by another name or a link.
-    struct stat sourceInfo {};
-    if (stat(source.c_str(), &sourceInfo) == 0 && sourceInfo.st_dev == info.st_dev
-        && sourceInfo.st_ino == info.st_ino)
+    if (toolFiles::isSameFile(source, destination))
         throw ToolError(ExitBadArguments, "destination is the source file: " + destination);
     if (!overwrite)
         throw ToolError(ExitBadArguments, "destination exists and -y was not given: " + destination);
@@ -76,33 +67,7 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-// Reads what is there on fd; false at end of file or on error.
-bool drain(int fd, LineSplitter& lines)
-{
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got > 0) {
-            lines.feed(buffer, static_cast<std::size_t>(got));
-            if (static_cast<std::size_t>(got) < sizeof buffer)
-                return true;
-            continue;
-        }
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0 && errno == EAGAIN)
-            return true;
-        lines.finish();
-        return false;
-    }
-}
-
-struct RunOutcome {
-    bool stopped = false;
-    int exitCode = -1;
-};
-
-RunOutcome follow(FfmpegProcess& ffmpeg, FfmpegLog& log)
+RunOutcome follow(const std::string& program, const std::vector<std::string>& arguments, FfmpegLog& log)
 {
     ProgressFeed feed;
     ProgressReporter reporter;
@@ -114,40 +79,7 @@ RunOutcome follow(FfmpegProcess& ffmpeg, FfmpegLog& log)
             status::progress(*percent);
     });
 
-    while (ffmpeg.logFd() >= 0 || ffmpeg.progressFd() >= 0) {
-        if (stopSignal::requested())
-            break;
-        pollfd fds[3] = {{ffmpeg.logFd(), POLLIN, 0}, {ffmpeg.progressFd(), POLLIN, 0}, {stopSignal::wakeFd(), POLLIN, 0}};
-        if (poll(fds, 3, 1000) < 0) {
-            if (errno == EINTR)
-                continue;
-            // Undrained pipes would block FFmpeg for good: end it instead.
-            ffmpeg.kill();
-            break;
-        }
-        // A negative fd is skipped by poll and reports no events.
-        if (fds[0].revents && !drain(ffmpeg.logFd(), logLines))
-            ffmpeg.closeLog();
-        if (fds[1].revents && !drain(ffmpeg.progressFd(), progressLines))
-            ffmpeg.closeProgress();
-    }
-
-    RunOutcome outcome;
-    if (stopSignal::requested()) {
-        ffmpeg.kill();
-        ffmpeg.wait();
-        outcome.stopped = true;
-        return outcome;
-    }
-    outcome.exitCode = ffmpeg.wait();
-    outcome.stopped = stopSignal::requested();
-    return outcome;
-}
-
-bool isNonEmptyFile(const std::string& path)
-{
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+    return runFfmpeg(program, arguments, logLines, progressLines);
 }
 
 // The error of a run FFmpeg did not finish. Judged before the unfinished
@@ -159,7 +91,7 @@ ToolError failedRunError(const DialectOptions& options, const OutputPlan& plan, 
     failed.killed = exitCode < 0;
     failed.writeFailed = writeFailed;
     failed.diskFull = outputFolder::isFull(options.destination);
-    failed.outputStarted = isNonEmptyFile(output.path());
+    failed.outputStarted = toolFiles::isNonEmptyFile(output.path());
     std::string detail = log.failureReason();
     if (detail.empty())
         detail = exitCode < 0 ? "ffmpeg was killed" : "ffmpeg exited with status " + std::to_string(exitCode);
@@ -189,7 +121,7 @@ std::vector<std::string> ffmpegArguments(const std::string& source, const std::v
         // Info level carries the source's duration for the progress figure;
         // the level tags let the first error be picked out.
         "-loglevel", "level+info",
-        "-progress", "pipe:3",
+        "-progress", kProgressTarget,
         "-y", "-i", asFileUrl(source),
     };
     args.insert(args.end(), outputOptions.begin(), outputOptions.end());
@@ -223,10 +155,7 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
         }
         FfmpegLog log;
         RunOutcome outcome;
-        {
-            FfmpegProcess ffmpeg(program, ffmpegArguments(options.source, ffmpegOutputOptions(plan), output->path()));
-            outcome = follow(ffmpeg, log);
-        }
+        outcome = follow(program, ffmpegArguments(options.source, ffmpegOutputOptions(plan), output->path()), log);
         if (outcome.stopped) {
             output->remove();
             throw ToolError(ExitTerminated, "conversion stopped");
@@ -237,7 +166,7 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
         if (outcome.exitCode != 0 || writeFailed)
             throw failedRunError(options, plan, *output, log, outcome.exitCode, writeFailed);
         // FFmpeg may end well without having written a byte to a full disk.
-        if (!isNonEmptyFile(output->path()))
+        if (!toolFiles::isNonEmptyFile(output->path()))
             throw ToolError(ExitConversionFailed,
                             outputFolder::isFull(options.destination) ? "the disk is full"
                                                                       : "the conversion gave an empty file",

@@ -13,7 +13,8 @@ namespace {
 
 fs::path folderOf(const std::string& destination)
 {
-    const fs::path folder = fs::path(destination).parent_path();
+    // UTF-8 whatever the system code page is.
+    const fs::path folder = fs::u8path(destination).parent_path();
     return folder.empty() ? fs::path(".") : folder;
 }
 

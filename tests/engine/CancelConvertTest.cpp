@@ -1,6 +1,7 @@
 #include "engine/AVC.h"
 #include "support/ChildProcesses.h"
 #include "support/ManualTimer.h"
+#include "support/SleepingProcess.h"
 #include "support/TestProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,42 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include <csignal>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
-
 namespace {
-
-// An unrelated program whose file name also ends in "avcodec.dll", started by
-// the test itself and sleeping until the test ends it.
-class OtherAvcodecProcess {
-public:
-    explicit OtherAvcodecProcess(const TestProgramFolder& folder)
-    {
-        const std::string path = folder.file("other-avcodec.dll");
-        std::filesystem::copy_file(fakeToolPath(), path);
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
-        std::string sleep = "FAKE_TOOL_SLEEP_MS=600000";
-        char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-        char* envp[] = {sleep.data(), nullptr};
-        if (posix_spawn(&m_pid, path.c_str(), nullptr, nullptr, argv, envp) != 0)
-            m_pid = 0;
-    }
-    ~OtherAvcodecProcess()
-    {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-    pid_t pid() const { return m_pid; }
-
-private:
-    pid_t m_pid = 0;
-};
 
 class CancelConvert : public ::testing::Test {
 protected:
@@ -92,7 +58,8 @@ protected:
 
 TEST_F(CancelConvert, EndsTheToolAndWhatItStartedAndNothingElse)
 {
-    OtherAvcodecProcess other(folder);
+    // An unrelated program whose file name also ends in "avcodec.dll".
+    SleepingProcess other(folder.file("other-avcodec.dll"));
     ASSERT_GT(other.pid(), 0);
 
     const std::string childPidFile = folder.file("child.pid");

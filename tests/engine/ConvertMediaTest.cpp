@@ -1,6 +1,8 @@
 // Validation, the presence check, and what reaches the tool.
 #include "ConverterFixture.h"
 
+#include "platform/FileQueries.h"
+#include "platform/PathSeparator.h"
 #include "platform/ProgramFolder.h"
 
 #include <filesystem>
@@ -113,7 +115,8 @@ TEST_F(ConvertMedia, ToolInAFolderWithBlanks)
     ASSERT_GT(tickUntilComplete(), 0);
     const Log args = recordedArgs();
     ASSERT_FALSE(args.empty());
-    EXPECT_EQ(args[0], inner + "/avcodec.dll");
+    // Windows names it by its short form, which has no blank.
+    EXPECT_EQ(args[0], platform::shortPath(inner + platform::kPathSeparator + "avcodec.dll"));
 }
 
 } // namespace

@@ -33,6 +33,23 @@ TEST(CommandLineSplit, WindowsRules)
         EXPECT_EQ(platform::splitCommandLine(c.line), c.expected) << c.line;
 }
 
+TEST(CommandLineSplit, ProgramNameHasNoEscapes)
+{
+    const struct {
+        const char* line;
+        Args expected;
+    } cases[] = {
+        {"", {}},
+        {"C:\\t.exe -i \"a b\"", {"C:\\t.exe", "-i", "a b"}},
+        {"\"C:\\my dir\\\" x", {"C:\\my dir\\", "x"}}, // the backslash before the quote stays
+        {"\"C:\\a b\"x y", {"C:\\a b", "x", "y"}},
+        {"C:\\a\\\"b c", {"C:\\a\\\"b", "c"}},    // a quote inside an unquoted name is kept
+        {"\"open", {"open"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::splitProgramCommandLine(c.line), c.expected) << c.line;
+}
+
 TEST(CommandLineSplit, QuotedPathsComeBackWhole)
 {
     const char* paths[] = {

@@ -1,5 +1,6 @@
 #include "ProfileRun.h"
 
+#include "platform/PathSeparator.h"
 #include "profiles/ProfileTable.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@ namespace {
 
 const std::string kDir = "/home/user/My Videos";
 const std::string kOut = "/home/user/Converted";
+// The converter joins folder and name with the platform's separator.
+const std::string kSep(1, platform::kPathSeparator);
 
 struct Row {
     std::string label;
@@ -20,9 +23,9 @@ struct Row {
     std::string directory = kDir;
     std::string fileName = "clip.avi";
     std::string folder = kOut;
-    std::string source = kDir + "/clip.avi";
+    std::string source = kDir + kSep + "clip.avi";
     std::string outputFileName; // defaults to clip.avi + extension
-    std::string dest;           // defaults to the folder, "/" and the output file name
+    std::string dest;           // defaults to the folder, the separator and the output file name
 };
 
 void PrintTo(const Row& row, std::ostream* os)
@@ -155,7 +158,7 @@ std::vector<Row> rows()
         Row row = custom("CustomExtensionWithoutDot", c,
                          "-y -b 360 -r 29.97 -s 320x240 -vcodec wmv2 -acodec mp2 -ab 128 -ar 44100 -ac 2");
         row.outputFileName = "clip.aviwmv";
-        row.dest = kOut + "/clip.aviwmv";
+        row.dest = kOut + kSep + "clip.aviwmv";
         r.push_back(row);
     }
     {
@@ -172,24 +175,24 @@ std::vector<Row> rows()
         Row row = fixed("NanoInOut", "iPOD Nano (MP3)", ".mp3", "-y -acodec mp3");
         row.directory = "/in";
         row.folder = "/out";
-        row.source = "/in/clip.avi";
+        row.source = "/in" + kSep + "clip.avi";
         row.outputFileName = "clip.avi.mp3";
-        row.dest = "/out/clip.avi.mp3";
+        row.dest = "/out" + kSep + "clip.avi.mp3";
         r.push_back(row);
     }
     {
         Row row = fixed("FolderEndingInSeparator", "iPOD Nano (MP3)", ".mp3", "-y -acodec mp3");
         row.folder = "/prog/Media/";
-        row.dest = "/prog/Media//clip.avi.mp3";
+        row.dest = "/prog/Media/" + kSep + "clip.avi.mp3";
         r.push_back(row);
     }
     {
         Row row = fixed("NothingSelected", "MP3 Sound (MP3)", ".mp3", "-y -f mp3 -acodec mp3 -ab 128 -ar 44100 -ac 2");
         row.directory.clear();
         row.fileName.clear();
-        row.source = "/";
+        row.source = kSep;
         row.outputFileName = ".mp3";
-        row.dest = kOut + "/.mp3";
+        row.dest = kOut + kSep + ".mp3";
         r.push_back(row);
     }
 
@@ -197,7 +200,7 @@ std::vector<Row> rows()
         if (row.outputFileName.empty())
             row.outputFileName = row.fileName + row.extension;
         if (row.dest.empty())
-            row.dest = row.folder + "/" + row.outputFileName;
+            row.dest = row.folder + kSep + row.outputFileName;
     }
     return r;
 }
@@ -325,10 +328,10 @@ TEST(ConvertWithProfile, SecondCallKeepsWhatTheFirstAssigned)
         run.profiles.ConvertWithProfile(c.second);
         ASSERT_TRUE(run.runToComplete());
 
-        std::vector<std::string> expected = {run.toolPath(), "-i", kDir + "/next.avi"};
+        std::vector<std::string> expected = {run.toolPath(), "-i", kDir + kSep + "next.avi"};
         for (const std::string& word : words(c.options))
             expected.push_back(word);
-        expected.push_back(kOut + "/" + run.profiles.OutputFileName());
+        expected.push_back(kOut + kSep + run.profiles.OutputFileName());
         EXPECT_EQ(run.recordedArguments(), expected);
     }
 }

@@ -1,5 +1,6 @@
 #include "TestProgramFolder.h"
 
+#include "platform/FileQueries.h"
 #include "platform/ProgramFolder.h"
 
 #include <filesystem>
@@ -7,9 +8,25 @@
 #include <sstream>
 #include <stdexcept>
 #include <cstdlib>
+#include <random>
 
 namespace fs = std::filesystem;
 
+#ifdef _WIN32
+TestProgramFolder::TestProgramFolder()
+{
+    // An eight-letter name is its own short form.
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
+        const fs::path candidate = fs::temp_directory_path() / ("rs" + std::to_string(100000 + random() % 900000));
+        if (fs::create_directory(candidate))
+            m_path = platform::shortPath(candidate.u8string());
+    }
+    if (m_path.empty())
+        throw std::runtime_error("no temporary folder");
+    platform::setProgramFolder(m_path);
+}
+#else
 TestProgramFolder::TestProgramFolder()
 {
     std::string pattern = (fs::temp_directory_path() / "reelshift-prog-XXXXXX").string();
@@ -18,6 +35,7 @@ TestProgramFolder::TestProgramFolder()
     m_path = pattern;
     platform::setProgramFolder(m_path);
 }
+#endif
 
 TestProgramFolder::~TestProgramFolder()
 {

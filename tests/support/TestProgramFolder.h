@@ -1,9 +1,14 @@
 #pragma once
 
+#include "support/Environment.h"
+
+#include "platform/PathSeparator.h"
+
 #include <string>
 
 // A temporary program folder for one test: the converter looks for its tool
-// here. Removed with everything in it when the object goes.
+// here. Removed with everything in it when the object goes. On Windows its
+// path is in short form already, as the converter writes the tool's path.
 class TestProgramFolder {
 public:
     TestProgramFolder();
@@ -12,7 +17,7 @@ public:
     TestProgramFolder& operator=(const TestProgramFolder&) = delete;
 
     const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
+    std::string file(const std::string& name) const { return m_path + platform::kPathSeparator + name; }
 
     // Copies the fake tool in as "avcodec.dll".
     void installFakeTool() const;

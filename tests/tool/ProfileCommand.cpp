@@ -41,8 +41,8 @@ std::vector<std::string> profileCommand(const ProfileEntry& entry, const std::st
     ConverterSettings settings;
     for (const ProfileAssignment& a : entry.settings)
         assign(settings, a);
-    settings.SourceFile = source;
-    settings.DestFile = destination;
+    settings.SourceFile = toolSidePath(source);
+    settings.DestFile = toolSidePath(destination);
     return platform::splitCommandLine(BuildCommandLine(toolPath(), settings, true));
 }
 

@@ -36,9 +36,27 @@ std::vector<std::string> mergedEnvironment(const std::vector<std::string>& extra
     return merged;
 }
 
-StartedProcess spawnWithPipe(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnvironment,
+// A Windows build of the tool under test, with the program that runs it
+// (Wine): the tool's path and the files it is given are then Windows paths.
+const char* windowsTool()
+{
+    return std::getenv("REELSHIFT_WINDOWS_TOOL");
+}
+
+std::string windowsPath(const std::string& path)
+{
+    std::string converted = "Z:" + path;
+    std::replace(converted.begin(), converted.end(), '/', '\\');
+    return converted;
+}
+
+StartedProcess spawnWithPipe(std::vector<std::string> argv, const std::vector<std::string>& extraEnvironment,
                              bool ownGroup)
 {
+    if (windowsTool() && !argv.empty() && argv.front() == toolPath()) {
+        const char* runner = std::getenv("REELSHIFT_WINDOWS_RUNNER");
+        argv.insert(argv.begin(), runner ? runner : "wine");
+    }
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
@@ -156,7 +174,14 @@ std::string programPath(const std::string& name)
 
 std::string toolPath()
 {
+    if (const char* tool = windowsTool())
+        return windowsPath(tool);
     return TOOL_PATH;
+}
+
+std::string toolSidePath(const std::string& path)
+{
+    return windowsTool() ? windowsPath(path) : path;
 }
 
 std::string ffmpegPath()

@@ -30,8 +30,13 @@ ProcessResult finishProgram(StartedProcess& process);
 // left running after the converter exited. Returns the exit code.
 int runWithBrokenOutput(const std::vector<std::string>& argv);
 
-// The built tool.
+// The built tool; with REELSHIFT_WINDOWS_TOOL set, that Windows build of it
+// instead (a Linux path), which runProgram() and startProgram() then run
+// through REELSHIFT_WINDOWS_RUNNER (by default "wine").
 std::string toolPath();
+// A path as the tool under test names it: a Windows tool reaches the Linux
+// file system as drive Z:.
+std::string toolSidePath(const std::string& path);
 
 // The installed ffmpeg and ffprobe (absolute paths, found on PATH).
 std::string ffmpegPath();

@@ -1,7 +1,11 @@
 #include "QtPollTimer.h"
 
-#include <QSocketNotifier>
 #include <QTimer>
+#ifdef Q_OS_WIN
+#include <QWinEventNotifier>
+#else
+#include <QSocketNotifier>
+#endif
 
 QtPollTimer::QtPollTimer(QTimer& timer)
     : m_timer(timer)
@@ -23,6 +27,15 @@ void QtPollTimer::watchOutput(std::intptr_t handle, std::function<void()> onRead
     m_onOutputReady = {};
     if (handle < 0 || !onReady)
         return;
+#ifdef Q_OS_WIN
+    if (!m_outputNotifier) {
+        m_outputNotifier = std::make_unique<QWinEventNotifier>();
+        QObject::connect(m_outputNotifier.get(), &QWinEventNotifier::activated, m_outputNotifier.get(),
+                         [this] { outputReady(); });
+    }
+    m_onOutputReady = std::move(onReady);
+    m_outputNotifier->setHandle(reinterpret_cast<Qt::HANDLE>(handle));
+#else
     if (!m_outputNotifier) {
         m_outputNotifier = std::make_unique<QSocketNotifier>(QSocketNotifier::Read);
         QObject::connect(m_outputNotifier.get(), &QSocketNotifier::activated, m_outputNotifier.get(),
@@ -30,6 +43,7 @@ void QtPollTimer::watchOutput(std::intptr_t handle, std::function<void()> onRead
     }
     m_onOutputReady = std::move(onReady);
     m_outputNotifier->setSocket(static_cast<qintptr>(handle));
+#endif
     m_outputNotifier->setEnabled(true);
 }
 
@@ -42,6 +56,11 @@ void QtPollTimer::outputReady()
         m_outputNotifier->setEnabled(false);
         return;
     }
+#ifdef Q_OS_WIN
+    // An ended process stays signalled: once per tick is enough, until the
+    // pipe it held has drained.
+    m_outputNotifier->setEnabled(false);
+#endif
     auto onReady = m_onOutputReady;
     onReady();
 }

@@ -1,0 +1,246 @@
+#include "ToolProcess.h"
+
+#include "CommandLineSplit.h"
+#include "ToolStopEvent.h"
+#include "WideText.h"
+
+#include <windows.h>
+
+#include <chrono>
+#include <vector>
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long a stopped child gets to clean up before its job is ended.
+constexpr auto kTerminationGrace = std::chrono::seconds(3);
+// How long finish() waits for a child whose output has already ended.
+constexpr DWORD kFinishWaitMs = 200;
+// The pipe buffer: the system default holds 4 KiB, a POSIX pipe 64 KiB.
+constexpr DWORD kPipeBufferBytes = 64 * 1024;
+// The exit code of a job we ended by force; reported like a kill signal.
+constexpr UINT kForcedExitCode = 128 + 9;
+
+void closeHandle(HANDLE& handle)
+{
+    if (handle) {
+        ::CloseHandle(handle);
+        handle = nullptr;
+    }
+}
+
+bool isAbsolute(const std::string& path)
+{
+    const bool drive = path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+    const bool unc = path.size() >= 2 && path[0] == '\\' && path[1] == '\\';
+    return drive || unc;
+}
+
+} // namespace
+
+struct ToolProcess::State {
+    HANDLE process = nullptr;
+    HANDLE job = nullptr;       // the tool and everything it starts
+    HANDLE stopEvent = nullptr; // the tool's way to hear a stop request
+    HANDLE readPipe = nullptr;
+    bool ended = false;
+    Exit exit = Exit::NotFinished;
+    int exitCode = 0;
+    bool terminationRequested = false;
+    bool killSent = false;
+    Clock::time_point killDeadline;
+
+    bool hasExited() const
+    {
+        return process && ::WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    }
+
+    void recordExit()
+    {
+        DWORD code = STILL_ACTIVE;
+        if (!process || !::GetExitCodeProcess(process, &code) || code == STILL_ACTIVE)
+            return;
+        ended = true;
+        if (killSent && code == kForcedExitCode) {
+            exit = Exit::Signal;
+            exitCode = 9;
+        } else {
+            exit = Exit::Code;
+            exitCode = static_cast<int>(code);
+        }
+    }
+
+    void endJob()
+    {
+        if (job)
+            ::TerminateJobObject(job, kForcedExitCode);
+        else if (process)
+            ::TerminateProcess(process, kForcedExitCode);
+    }
+
+    // Lets go of a child without ending it: the job lives on while it has processes.
+    void releaseChild()
+    {
+        closeHandle(readPipe);
+        closeHandle(process);
+        closeHandle(job);
+        closeHandle(stopEvent);
+        *this = State();
+    }
+};
+
+ToolProcess::ToolProcess()
+    : m_state(std::make_unique<State>())
+{
+}
+
+ToolProcess::~ToolProcess()
+{
+    m_state->releaseChild();
+}
+
+bool ToolProcess::start(const std::string& commandLine)
+{
+    m_state->releaseChild();
+
+    const std::vector<std::string> args = splitCommandLine(commandLine);
+    if (args.empty() || !isAbsolute(args.front()))
+        return false; // the tool is started by its absolute path only
+
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE readPipe = nullptr;
+    HANDLE writePipe = nullptr;
+    // As large as a POSIX pipe, so a tool waits on a full pipe no sooner there.
+    if (!::CreatePipe(&readPipe, &writePipe, &inheritable, kPipeBufferBytes))
+        return false;
+    // Only the write end goes to the child.
+    ::SetHandleInformation(readPipe, HANDLE_FLAG_INHERIT, 0);
+    HANDLE input = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
+                                 OPEN_EXISTING, 0, nullptr);
+    if (input == INVALID_HANDLE_VALUE)
+        input = nullptr;
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_HIDE;
+    startup.hStdInput = input;
+    startup.hStdOutput = writePipe;
+    startup.hStdError = writePipe;
+
+    std::wstring line = toWide(commandLine);
+    line.push_back(L'\0'); // CreateProcessW may write into its command line
+    PROCESS_INFORMATION info{};
+    // Suspended until it is in its job and its stop event exists. Detached: a
+    // console tool then has no window and no console host, which would hold
+    // the pipe open for a while after the tool has ended.
+    const BOOL started = ::CreateProcessW(toWide(args.front()).c_str(), line.data(), nullptr, nullptr, TRUE,
+                                          DETACHED_PROCESS | CREATE_SUSPENDED, nullptr, nullptr, &startup, &info);
+    ::CloseHandle(writePipe); // only the child holds the write end now
+    if (input)
+        ::CloseHandle(input);
+    if (!started) {
+        ::CloseHandle(readPipe);
+        return false;
+    }
+
+    State& s = *m_state;
+    s.process = info.hProcess;
+    s.readPipe = readPipe;
+    s.stopEvent = ::CreateEventW(nullptr, TRUE, FALSE, toWide(toolStopEventName(info.dwProcessId)).c_str());
+    // One left set by an earlier process of the same id must not stop this one.
+    if (s.stopEvent && ::GetLastError() == ERROR_ALREADY_EXISTS)
+        ::ResetEvent(s.stopEvent);
+    s.job = ::CreateJobObjectW(nullptr, nullptr);
+    if (s.job && !::AssignProcessToJobObject(s.job, info.hProcess))
+        closeHandle(s.job); // a stop then ends the tool alone
+    ::ResumeThread(info.hThread);
+    ::CloseHandle(info.hThread);
+    return true;
+}
+
+ToolProcess::ReadStatus ToolProcess::read(char* buffer, std::size_t maxBytes, std::size_t& bytesRead)
+{
+    bytesRead = 0;
+    HANDLE pipe = m_state->readPipe;
+    if (!pipe)
+        return ReadStatus::Ended;
+    // ReadFile on an anonymous pipe waits for data: look first.
+    DWORD available = 0;
+    if (!::PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr))
+        return ReadStatus::Ended; // broken: every write end is closed
+    if (available == 0 || maxBytes == 0)
+        return ReadStatus::NoDataYet;
+    const DWORD wanted = static_cast<DWORD>(maxBytes < available ? maxBytes : available);
+    DWORD got = 0;
+    if (!::ReadFile(pipe, buffer, wanted, &got, nullptr))
+        return ReadStatus::Ended;
+    bytesRead = got;
+    return got > 0 ? ReadStatus::Data : ReadStatus::NoDataYet;
+}
+
+std::intptr_t ToolProcess::outputHandle() const
+{
+    // An anonymous pipe cannot be waited on; the process can, and its end is
+    // what closes the pipe.
+    return m_state->process ? reinterpret_cast<std::intptr_t>(m_state->process) : -1;
+}
+
+void ToolProcess::finish()
+{
+    State& s = *m_state;
+    closeHandle(s.readPipe);
+    if (!s.process)
+        return;
+    // The output has ended, so the child is exiting: wait a moment at most.
+    ::WaitForSingleObject(s.process, kFinishWaitMs);
+    // Whatever a stopped tool left running goes with it.
+    if (s.terminationRequested && s.hasExited() && s.job)
+        ::TerminateJobObject(s.job, kForcedExitCode);
+    s.recordExit();
+    closeHandle(s.process);
+    closeHandle(s.job);
+    closeHandle(s.stopEvent);
+}
+
+ToolProcess::Exit ToolProcess::exitKind() const
+{
+    return m_state->exit;
+}
+
+int ToolProcess::exitCode() const
+{
+    return m_state->exitCode;
+}
+
+void ToolProcess::terminate()
+{
+    State& s = *m_state;
+    if (!s.process || s.ended)
+        return;
+    if (s.stopEvent)
+        ::SetEvent(s.stopEvent);
+    else if (!s.killSent) {
+        s.endJob(); // no way to ask: end it now
+        s.killSent = true;
+    }
+    if (!s.terminationRequested) {
+        s.terminationRequested = true;
+        s.killDeadline = Clock::now() + kTerminationGrace;
+    }
+}
+
+void ToolProcess::escalateTermination()
+{
+    State& s = *m_state;
+    if (!s.terminationRequested || s.killSent || s.ended || !s.process)
+        return;
+    if (Clock::now() >= s.killDeadline) {
+        s.endJob();
+        s.killSent = true;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds everything but the windows for Windows (mingw-w64, in build-windows)
+# and runs its tests under Wine: the platform, engine and profile suites, the
+# tool's translation table and its Windows behaviour, then every built-in
+# profile through the Windows tool and the Windows FFmpeg, each output probed
+# by the Linux test program (build-tests, built here when missing).
+# Expects scripts/install-deps.sh to have run. Exits non-zero when a test fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=$(nproc)
+build=$root/build-windows
+step() { echo "== $* (at ${SECONDS} s)"; }
+
+step "Windows build (build-windows)"
+# Unoptimised and without debug information: the quickest build; FFmpeg does
+# the heavy work of a conversion.
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+      -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O0" -DCMAKE_C_FLAGS_RELEASE="-O0" \
+      -DREELSHIFT_BUILD_UI=OFF -DREELSHIFT_BUILD_TESTS=ON -DREELSHIFT_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j"$jobs"
+# The tool finds FFmpeg beside itself, as it would in the program folder.
+ln -sf "$build/ffmpeg/ffmpeg.exe" "$build/bin/ffmpeg.exe"
+
+step "Wine prefix"
+export WINEPREFIX=$build/wineprefix
+export WINEDEBUG=-all
+# No Mono or Gecko: nothing here needs them, and their installers would ask.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# One server for the whole run, so each program starts quickly (one left
+# running by an earlier run serves as well); Wine's own background programs
+# must not hold this script's output open.
+mkdir -p "$WINEPREFIX"
+wineserver -p >/dev/null 2>&1 </dev/null || true
+setarch "$(uname -m)" -R wine wineboot -i >/dev/null 2>&1 </dev/null
+# No display here: the null graphics driver, so that a program whose libraries
+# ask for the desktop (FFmpeg's do) does not wait for one that cannot start.
+setarch "$(uname -m)" -R wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1 </dev/null
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+
+status=0
+step "Windows tests under Wine"
+(cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 600) || status=$?
+
+step "Built-in profiles through the Windows tool and FFmpeg"
+if [ ! -f build-tests/CMakeCache.txt ]; then
+    cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREELSHIFT_BUILD_TESTS=ON >/dev/null
+fi
+cmake --build build-tests -j"$jobs" --target tool_conversion_tests
+(cd build-tests && REELSHIFT_WINDOWS_TOOL="$build/bin/avcodec.dll" REELSHIFT_WINDOWS_RUNNER="$build/wine-run" \
+     ctest --output-on-failure -j"$jobs" --timeout 600 -R '^AllBuiltIn/ProfileConversion\.') || status=$?
+
+step "Windows done"
+exit "$status"

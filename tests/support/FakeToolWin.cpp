@@ -1,0 +1,121 @@
+// The fake tool of FakeTool.cpp as a Windows program, driven by the same
+// environment variables. A stop request reaches it as it reaches the real
+// tool, through the event named by its process id; FAKE_TOOL_IGNORE_TERM
+// makes it deaf to that. The child of FAKE_TOOL_CHILD_PID inherits the output
+// pipe, like a real encoder, and hears its parent's stop event too, as a POSIX
+// child hears the stop sent to its process group.
+#include "platform/CommandLineSplit.h"
+#include "platform/ToolStopEvent.h"
+#include "platform/WideText.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The exit code of a run ended by a stop request, as a shell reports SIGTERM.
+constexpr int kStoppedExitCode = 128 + 15;
+
+long envNumber(const char* name, long fallback)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+void writeAtomically(const char* path, const std::string& text)
+{
+    const std::string tmp = std::string(path) + ".tmp";
+    if (FILE* f = std::fopen(tmp.c_str(), "wb")) {
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+        ::MoveFileExA(tmp.c_str(), path, MOVEFILE_REPLACE_EXISTING);
+    }
+}
+
+HANDLE openStopEvent(unsigned long processId)
+{
+    const std::wstring name = platform::toWide(platform::toolStopEventName(processId));
+    return ::OpenEventW(SYNCHRONIZE, FALSE, name.c_str());
+}
+
+// Sleeps, or less when the stop event is set; true when it was.
+bool sleepUnlessStopped(HANDLE stop, DWORD milliseconds)
+{
+    if (!stop) {
+        ::Sleep(milliseconds);
+        return false;
+    }
+    return ::WaitForSingleObject(stop, milliseconds) == WAIT_OBJECT_0;
+}
+
+std::wstring ownPath()
+{
+    std::wstring path(32768, L'\0');
+    path.resize(::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    return path;
+}
+
+// A long-sleeping copy of this program that keeps the inherited output pipe.
+unsigned long startChild(bool listens)
+{
+    const std::wstring self = ownPath();
+    std::wstring line = L"\"" + self + L"\" --child " + std::to_wstring(listens ? ::GetCurrentProcessId() : 0);
+    line.push_back(L'\0');
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!::CreateProcessW(self.c_str(), line.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr, nullptr,
+                          &startup, &info))
+        return 0;
+    ::CloseHandle(info.hThread);
+    ::CloseHandle(info.hProcess);
+    return info.dwProcessId;
+}
+
+} // namespace
+
+int main()
+{
+    // Split as the real tool splits it.
+    const std::vector<std::string> args = platform::splitProgramCommandLine(platform::fromWide(::GetCommandLineW()));
+
+    if (args.size() == 3 && args[1] == "--child") {
+        const unsigned long parent = std::strtoul(args[2].c_str(), nullptr, 10);
+        sleepUnlessStopped(parent ? openStopEvent(parent) : nullptr, 600 * 1000);
+        return 0;
+    }
+
+    const bool listens = std::getenv("FAKE_TOOL_IGNORE_TERM") == nullptr;
+    const HANDLE stop = listens ? openStopEvent(::GetCurrentProcessId()) : nullptr;
+    if (const char* record = std::getenv("FAKE_TOOL_RECORD")) {
+        std::string text;
+        for (const std::string& a : args)
+            text += a + '\n';
+        writeAtomically(record, text);
+    }
+
+    if (const char* pidFile = std::getenv("FAKE_TOOL_CHILD_PID"))
+        writeAtomically(pidFile, std::to_string(startChild(listens)));
+
+    long bytes = envNumber("FAKE_TOOL_BYTES", 0);
+    const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    char block[512];
+    std::memset(block, 'x', sizeof block);
+    while (bytes > 0) {
+        const DWORD n = bytes < static_cast<long>(sizeof block) ? static_cast<DWORD>(bytes) : sizeof block;
+        DWORD written = 0;
+        if (!::WriteFile(output, block, n, &written, nullptr) || written == 0)
+            break;
+        bytes -= static_cast<long>(written);
+    }
+
+    const long sleepMs = envNumber("FAKE_TOOL_SLEEP_MS", 0);
+    if (sleepMs > 0 && sleepUnlessStopped(stop, static_cast<DWORD>(sleepMs)))
+        return kStoppedExitCode;
+    return static_cast<int>(envNumber("FAKE_TOOL_EXIT", 0));
+}

@@ -1,0 +1,82 @@
+#include "TemporaryOutput.h"
+
+#include "SystemErrorText.h"
+#include "ToolError.h"
+#include "Translation.h"
+
+#include "platform/WideText.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+std::string randomLetters(std::mt19937& random)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    std::string text;
+    for (int i = 0; i < 6; ++i)
+        text += letters[pick(random)];
+    return text;
+}
+
+} // namespace
+
+TemporaryOutput::TemporaryOutput(const std::string& destination)
+    : m_destination(destination)
+{
+    const std::size_t separator = destination.find_last_of("\\/:");
+    const std::string folder = separator == std::string::npos ? std::string() : destination.substr(0, separator + 1);
+    const std::string name = separator == std::string::npos ? destination : destination.substr(separator + 1);
+    const std::string extension = extensionOf(name);
+    // Short enough that the added parts still fit a file name.
+    const std::string stem = name.substr(0, std::min<std::size_t>(name.size() - extension.size(), 200));
+
+    std::random_device seed;
+    std::mt19937 random(seed());
+    DWORD error = ERROR_FILE_EXISTS;
+    for (int attempt = 0; attempt < 100 && error == ERROR_FILE_EXISTS; ++attempt) {
+        // The extension stays last so the format can still be told from the name.
+        std::string ownName = "." + stem + ".part-" + randomLetters(random) + name.substr(name.size() - extension.size());
+        // Image muxers read "%d" in a name as a frame number and would write
+        // other files than this one.
+        std::replace(ownName.begin(), ownName.end(), '%', '_');
+        const std::string path = folder + ownName;
+        // Created exclusively: an existing file is never taken over.
+        const HANDLE file = ::CreateFileW(platform::toWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(file);
+            m_path = path;
+            return;
+        }
+        error = ::GetLastError();
+    }
+    throw ToolError(ExitConversionFailed, "cannot write beside " + destination + ": " + systemErrorText(error));
+}
+
+TemporaryOutput::~TemporaryOutput()
+{
+    remove();
+}
+
+void TemporaryOutput::moveToDestination(bool replace)
+{
+    // Without the replace flag the move fails when the destination exists,
+    // so nothing is overwritten.
+    const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (!::MoveFileExW(platform::toWide(m_path).c_str(), platform::toWide(m_destination).c_str(), flags))
+        throw ToolError(ExitConversionFailed, "cannot write " + m_destination + ": " + systemErrorText(::GetLastError()));
+    m_path.clear();
+}
+
+void TemporaryOutput::remove()
+{
+    if (!m_path.empty()) {
+        ::DeleteFileW(platform::toWide(m_path).c_str());
+        m_path.clear();
+    }
+}
