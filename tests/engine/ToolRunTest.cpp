@@ -182,7 +182,8 @@ TEST_F(ToolRun, AFailureWithoutAReasonTellsHowTheToolEnded)
     EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Failed);
     EXPECT_EQ(avc.FailureReason(), "The conversion tool ended with code 7");
 
-    // Killed from outside, not by Stop.
+#ifndef _WIN32
+    // Killed from outside, not by Stop (Windows has no signals).
     ::setenv("FAKE_TOOL_EXIT", "0", 1);
     ::setenv("FAKE_TOOL_SLEEP_MS", "60000", 1);
     setPaths();
@@ -193,6 +194,7 @@ TEST_F(ToolRun, AFailureWithoutAReasonTellsHowTheToolEnded)
     ASSERT_GT(tickUntilComplete(), 0);
     EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Failed);
     EXPECT_EQ(avc.FailureReason(), "The conversion tool was ended by signal 9");
+#endif
 }
 
 TEST_F(ToolRun, SettingsAreClearedBeforeComplete)
