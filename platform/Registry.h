@@ -9,7 +9,9 @@ namespace platform {
 // type and some bytes. Open, query and close behave as the system registry
 // does for a reader, so callers written against it need no other path.
 //
-// On POSIX the registry is a small text file, by default
+// On Windows the system registry itself is read (the wide calls, texts
+// returned in UTF-8); setRegistryFile() has no effect there and registryFile()
+// is empty. On POSIX the registry is a small text file, by default
 // /etc/reelshift/registry, in the form of a registry export:
 //
 //   ; comment (also #)
