@@ -346,7 +346,7 @@ TEST(ConvertWithProfile, TheHostNamesTheOutput)
     EXPECT_EQ(run.host.namesAsked, (std::vector<std::vector<std::string>>{{kOut, "clip.avi", ".mp3"}}));
     EXPECT_EQ(run.profiles.OutputFileName(), "clip (2).avi.mp3");
     ASSERT_FALSE(run.recordedArguments().empty());
-    EXPECT_EQ(run.recordedArguments().back(), kOut + "/clip (2).avi.mp3");
+    EXPECT_EQ(run.recordedArguments().back(), kOut + kSep + "clip (2).avi.mp3");
 }
 
 TEST(ConvertWithProfile, WithoutConverterNothingHappens)

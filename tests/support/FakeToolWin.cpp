@@ -102,8 +102,18 @@ int main()
     if (const char* pidFile = std::getenv("FAKE_TOOL_CHILD_PID"))
         writeAtomically(pidFile, std::to_string(startChild(listens)));
 
-    long bytes = envNumber("FAKE_TOOL_BYTES", 0);
     const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    if (const char* text = std::getenv("FAKE_TOOL_TEXT")) {
+        for (DWORD left = static_cast<DWORD>(std::strlen(text)); left > 0;) {
+            DWORD written = 0;
+            if (!::WriteFile(output, text, left, &written, nullptr) || written == 0)
+                break;
+            text += written;
+            left -= written;
+        }
+    }
+
+    long bytes = envNumber("FAKE_TOOL_BYTES", 0);
     char block[512];
     std::memset(block, 'x', sizeof block);
     while (bytes > 0) {
