@@ -196,8 +196,11 @@ TEST(ToolOnWindows, ReplacesOnlyWithACompleteFile)
     writeAll(folder.file("broken.avi"), std::string(20000, 'x'));
     run = runTool(folder.file("broken.avi"), {"-y", "-ab", "64"}, destination);
     EXPECT_EQ(run.exitCode, 1);
-    ASSERT_EQ(linesOf(run.output).size(), 1u) << run.output;
-    EXPECT_EQ(run.output.rfind("error: conversion failed: ", 0), 0u) << run.output;
+    // FFmpeg's own words on the log line, the user's reason last.
+    const std::vector<std::string> lines = linesOf(run.output);
+    ASSERT_EQ(lines.size(), 2u) << run.output;
+    EXPECT_EQ(lines[0].rfind("log: ", 0), 0u) << run.output;
+    EXPECT_EQ(lines[1], "error: the source is not a sound or video file, or it is damaged");
     EXPECT_EQ(readAll(destination), old);
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"broken.avi", kClip, "out.mp3"}));
 
