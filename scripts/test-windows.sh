@@ -44,7 +44,8 @@ step "Windows tests under Wine"
 
 step "Built-in profiles through the Windows tool and FFmpeg"
 if [ ! -f build-tests/CMakeCache.txt ]; then
-    cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREELSHIFT_BUILD_TESTS=ON >/dev/null
+    cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+      -DREELSHIFT_BUILD_TESTS=ON >/dev/null
 fi
 cmake --build build-tests -j"$jobs" --target tool_conversion_tests
 (cd build-tests && REELSHIFT_WINDOWS_TOOL="$build/bin/avcodec.dll" REELSHIFT_WINDOWS_RUNNER="$build/wine-run" \

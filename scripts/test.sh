@@ -14,7 +14,10 @@ bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 
 step "Normal build (build-tests)"
-cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREELSHIFT_BUILD_TESTS=ON
+# -O1 -g1: a quarter quicker to compile than -O2 -g, still optimised and with
+# file and line in every frame; the benchmarks' figures come from build-bench.
+cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+      -DREELSHIFT_BUILD_TESTS=ON
 cmake --build build-tests -j"$jobs"
 step "Normal tests"
 (cd build-tests && ctest --output-on-failure -j"$jobs" --timeout 600)
