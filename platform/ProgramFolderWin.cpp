@@ -1,8 +1,6 @@
 #include "ProgramFolder.h"
 
-#include "WideText.h"
-
-#include <windows.h>
+#include "ExecutablePath.h"
 
 namespace platform {
 namespace {
@@ -35,18 +33,7 @@ std::string withoutTrailingSeparator(std::string folder)
 
 std::string executableFolder()
 {
-    std::wstring buffer(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (length == 0)
-            return std::string();
-        if (length < buffer.size()) {
-            buffer.resize(length);
-            break;
-        }
-        buffer.resize(buffer.size() * 2); // cut short: a longer path
-    }
-    const std::string path = fromWide(buffer);
+    const std::string path = executablePath();
     const std::size_t separator = path.find_last_of("\\/");
     if (separator == std::string::npos)
         return std::string();

@@ -1,5 +1,6 @@
 #include "FfmpegLocator.h"
 
+#include "platform/ExecutablePath.h"
 #include "platform/WideText.h"
 
 #include <windows.h>
@@ -40,18 +41,7 @@ std::string environmentPath()
 
 std::string toolFolder()
 {
-    std::wstring buffer(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (length == 0)
-            return std::string();
-        if (length < buffer.size()) {
-            buffer.resize(length);
-            break;
-        }
-        buffer.resize(buffer.size() * 2);
-    }
-    const std::string self = platform::fromWide(buffer);
+    const std::string self = platform::executablePath();
     const std::size_t separator = self.find_last_of("\\/");
     if (separator == std::string::npos)
         return std::string();

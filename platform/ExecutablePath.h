@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Windows build only: the full path of this process's executable (UTF-8);
+// empty when the system cannot say.
+std::string executablePath();
+
+} // namespace platform
