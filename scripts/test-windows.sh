@@ -17,7 +17,7 @@ step "Windows build (build-windows)"
 # the heavy work of a conversion.
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
       -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O0" -DCMAKE_C_FLAGS_RELEASE="-O0" \
-      -DREELSHIFT_BUILD_UI=OFF -DREELSHIFT_BUILD_TESTS=ON -DREELSHIFT_BUILD_BENCH=OFF >/dev/null
+      -DCMAKE_UNITY_BUILD=ON -DREELSHIFT_BUILD_UI=OFF -DREELSHIFT_BUILD_TESTS=ON -DREELSHIFT_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$jobs"
 # The tool finds FFmpeg beside itself, as it would in the program folder.
 ln -sf "$build/ffmpeg/ffmpeg.exe" "$build/bin/ffmpeg.exe"
@@ -45,7 +45,7 @@ step "Windows tests under Wine"
 step "Built-in profiles through the Windows tool and FFmpeg"
 if [ ! -f build-tests/CMakeCache.txt ]; then
     cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-      -DREELSHIFT_BUILD_TESTS=ON >/dev/null
+      -DCMAKE_UNITY_BUILD=ON -DREELSHIFT_BUILD_TESTS=ON >/dev/null
 fi
 cmake --build build-tests -j"$jobs" --target tool_conversion_tests
 (cd build-tests && REELSHIFT_WINDOWS_TOOL="$build/bin/avcodec.dll" REELSHIFT_WINDOWS_RUNNER="$build/wine-run" \

@@ -16,8 +16,12 @@ export QT_QPA_PLATFORM=offscreen
 step "Normal build (build-tests)"
 # -O1 -g1: a quarter quicker to compile than -O2 -g, still optimised and with
 # file and line in every frame; the benchmarks' figures come from build-bench.
+# Unity build: each target's sources compiled a few at a time in one unit, so
+# Qt's and GoogleTest's headers are read once per batch, not once per file
+# (the test builds take under half the time). The program's own build
+# (scripts/run.sh) compiles every file alone, so a missing include still shows.
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-      -DREELSHIFT_BUILD_TESTS=ON
+      -DCMAKE_UNITY_BUILD=ON -DREELSHIFT_BUILD_TESTS=ON
 cmake --build build-tests -j"$jobs"
 step "Normal tests"
 (cd build-tests && ctest --output-on-failure -j"$jobs" --timeout 600)
@@ -57,7 +61,7 @@ show_reports() {
 # Test discovery runs the test programs during the build, so the reports are
 # watched from here on.
 build_status=0
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DCMAKE_UNITY_BUILD=ON \
       -DREELSHIFT_SANITIZE=ON -DREELSHIFT_BUILD_TESTS=ON -DREELSHIFT_BUILD_BENCH=OFF
 cmake --build build-sanitize -j"$jobs" || build_status=$?
 if [ "$build_status" = 0 ]; then

@@ -21,7 +21,7 @@
 
 namespace {
 
-struct Options {
+struct ParallelOptions {
     int files = 8;
     double clipSeconds = 8;
     int rounds = 3;
@@ -33,9 +33,9 @@ struct Options {
     int toolNice = 0;
 };
 
-Options parseOptions(int argc, char** argv)
+ParallelOptions parseParallelOptions(int argc, char** argv)
 {
-    Options o;
+    ParallelOptions o;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
         const char* value = argv[i + 1];
@@ -115,7 +115,7 @@ std::vector<double> restartGapsMs(std::vector<ToolRun> runs)
 
 WindowRun runWindow(TimedApplication& app, frmMain& window, const WrappedProgramFolder& folder,
                     const ClipFolder& clips, const QString& profile, int simultaneous, int probeMs,
-                    const std::string& log, const Options& o)
+                    const std::string& log, const ParallelOptions& o)
 {
     WindowRun result;
     folder.clearMedia();
@@ -159,7 +159,7 @@ double runXargsOn(const WrappedProgramFolder& folder, const std::vector<ToolRun>
     return int(runs.size()) == files && allGood ? wall : -1;
 }
 
-void benchProfile(TimedApplication& app, const ClipFolder& clips, const QString& profile, const Options& o)
+void benchProfile(TimedApplication& app, const ClipFolder& clips, const QString& profile, const ParallelOptions& o)
 {
     std::printf("\n== %s: %d clips of %.1f s, %d rounds (load %s)\n", profile.toLocal8Bit().constData(), o.files,
                 o.clipSeconds, o.rounds, loadAverage().c_str());
@@ -266,7 +266,7 @@ void benchProfile(TimedApplication& app, const ClipFolder& clips, const QString&
 
 int runParallelMode(TimedApplication& app, int argc, char** argv)
 {
-    const Options o = parseOptions(argc, argv);
+    const ParallelOptions o = parseParallelOptions(argc, argv);
     // Every tool run of this mode (window and xargs alike) at that niceness.
     if (o.toolNice != 0)
         ::setenv("BENCH_WRAP_NICE", std::to_string(o.toolNice).c_str(), 1);

@@ -76,7 +76,7 @@ TEST_P(CoverArt, ConvertsAsTheSoundAlone)
 
 // Video profiles whose formats failed on a cover (MOV, 3GP, RM) or wrote it as
 // a frame of video, and sound profiles.
-const CoverCase cases[] = {
+const CoverCase coverCases[] = {
     {"AVI (MPEG4-DivX-Best Quality)", "mp3"},
     {"QuickTime MOV", "mp3"},
     {"3GP (for Mobile)", "mp3"},
@@ -98,6 +98,6 @@ std::string caseName(const ::testing::TestParamInfo<CoverCase>& info)
     return name + "_from_" + info.param.container;
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, CoverArt, ::testing::ValuesIn(cases), caseName);
+INSTANTIATE_TEST_SUITE_P(Profiles, CoverArt, ::testing::ValuesIn(coverCases), caseName);
 
 } // namespace

@@ -70,7 +70,7 @@ TEST_P(SampleRate, BecomesTheNearestTheOutputTakes)
     EXPECT_EQ(decodeErrors(destination), "");
 }
 
-const RateCase cases[] = {
+const RateCase rateCases[] = {
     // Built-in profiles that name no rate.
     {"WmvBestFrom96k", "WMV(WindowsMedia-Best Quality)", "", ".wmv", 96000, "wmav2", 48000},
     {"WmvBestFrom11k", "WMV(WindowsMedia-Best Quality)", "", ".wmv", 11025, "wmav2", 11025},
@@ -94,7 +94,7 @@ const RateCase cases[] = {
     {"G726From96k", nullptr, "-y -acodec g726 -ac 1", ".wav", 96000, "adpcm_g726", 8000},
 };
 
-INSTANTIATE_TEST_SUITE_P(Outputs, SampleRate, ::testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(Outputs, SampleRate, ::testing::ValuesIn(rateCases),
                          [](const ::testing::TestParamInfo<RateCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include "platform/CommandLineSplit.h"
 
+#include "JoinedArguments.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,14 +20,6 @@ OutputPlan planFor(const std::string& options, const std::string& extension)
                                                                + " \"/out/clip.avi" + extension + "\"");
     argv.erase(argv.begin());
     return planOutput(parseDialect(argv));
-}
-
-std::string joined(const std::vector<std::string>& args)
-{
-    std::string text;
-    for (const std::string& a : args)
-        text += (text.empty() ? "" : " ") + a;
-    return text;
 }
 
 struct FitCase {

@@ -5,6 +5,8 @@
 
 #include "platform/CommandLineSplit.h"
 
+#include "JoinedArguments.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,14 +18,6 @@ std::vector<std::string> toolArguments(const std::string& options, const std::st
         "avcodec.dll -i \"/in/clip.avi\" " + options + " \"/out/clip.avi" + extension + "\"");
     argv.erase(argv.begin());
     return argv;
-}
-
-std::string joined(const std::vector<std::string>& args)
-{
-    std::string text;
-    for (const std::string& a : args)
-        text += (text.empty() ? "" : " ") + a;
-    return text;
 }
 
 struct Case {
