@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <poll.h>
 #include <sstream>
 #include <spawn.h>
 #include <stdexcept>
@@ -120,23 +121,48 @@ StartedProcess startProgram(const std::vector<std::string>& argv)
     return spawnWithPipe(argv, {}, true);
 }
 
+// Reads until the output ends or the process has ended, whichever is first,
+// then takes what is left in the pipe. Not simply until the end of the
+// output: under Wine, a background program (the desktop process) that Wine
+// starts on behalf of a Windows program inherits its output and can hold the
+// pipe open for half a minute after the program itself has ended.
 ProcessResult finishProgram(StartedProcess& process)
 {
     ProcessResult result;
     char buffer[4096];
+    int status = 0;
+    bool reaped = false;
+    const auto readSome = [&]() {
+        for (;;) {
+            const ssize_t got = read(process.outputFd, buffer, sizeof buffer);
+            if (got > 0) {
+                result.output.append(buffer, static_cast<std::size_t>(got));
+                return true;
+            }
+            if (got < 0 && errno == EINTR)
+                continue;
+            return false; // end of output, or nothing more for now
+        }
+    };
     for (;;) {
-        const ssize_t got = read(process.outputFd, buffer, sizeof buffer);
-        if (got > 0)
-            result.output.append(buffer, static_cast<std::size_t>(got));
-        else if (got < 0 && errno == EINTR)
-            continue;
-        else
+        pollfd ready{process.outputFd, POLLIN, 0};
+        const int polled = poll(&ready, 1, 100);
+        if (polled > 0 && !readSome())
             break;
+        if (polled < 0 && errno != EINTR)
+            break;
+        if (polled == 0 && waitpid(process.pid, &status, WNOHANG) == process.pid) {
+            reaped = true;
+            // Whatever the process wrote is in the pipe now.
+            fcntl(process.outputFd, F_SETFL, fcntl(process.outputFd, F_GETFL) | O_NONBLOCK);
+            while (readSome()) {
+            }
+            break;
+        }
     }
     close(process.outputFd);
     process.outputFd = -1;
-    int status = 0;
-    while (waitpid(process.pid, &status, 0) < 0 && errno == EINTR) {
+    while (!reaped && waitpid(process.pid, &status, 0) < 0 && errno == EINTR) {
     }
     process.pid = -1;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
