@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "platform/CommandLineSplit.h"
+
 namespace {
 
 void appendOption(std::string& options, const char* option, const std::string& value)
@@ -50,27 +52,7 @@ std::string BuildOptionString(const ConverterSettings& s, bool OverWrite)
 
 std::string QuotePath(const std::string& path)
 {
-    std::string quoted = "\"";
-    std::size_t backslashes = 0;
-    for (const char c : path) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        if (c == '"') {
-            // Backslashes before a literal quote are doubled, the quote escaped.
-            quoted.append(backslashes * 2 + 1, '\\');
-            quoted.push_back('"');
-        } else {
-            quoted.append(backslashes, '\\');
-            quoted.push_back(c);
-        }
-        backslashes = 0;
-    }
-    // Backslashes before the closing quote are doubled so it still closes.
-    quoted.append(backslashes * 2, '\\');
-    quoted.push_back('"');
-    return quoted;
+    return platform::quoteArgument(path);
 }
 
 std::string BuildCommandLine(const std::string& toolPath, const ConverterSettings& settings,

@@ -79,4 +79,29 @@ std::vector<std::string> splitProgramCommandLine(const std::string& commandLine)
     return args;
 }
 
+std::string quoteArgument(const std::string& argument)
+{
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == '"') {
+            // Backslashes before a literal quote are doubled, the quote escaped.
+            quoted.append(backslashes * 2 + 1, '\\');
+            quoted.push_back('"');
+        } else {
+            quoted.append(backslashes, '\\');
+            quoted.push_back(c);
+        }
+        backslashes = 0;
+    }
+    // Backslashes before the closing quote are doubled so it still closes.
+    quoted.append(backslashes * 2, '\\');
+    quoted.push_back('"');
+    return quoted;
+}
+
 } // namespace platform

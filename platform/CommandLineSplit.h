@@ -16,4 +16,9 @@ std::vector<std::string> splitCommandLine(const std::string& commandLine);
 // escapes in it, then the rest as splitCommandLine() splits it.
 std::vector<std::string> splitProgramCommandLine(const std::string& commandLine);
 
+// One argument between double quotes, escaped so that splitCommandLine() gives
+// it back whole: backslashes are doubled only before a quote (a literal one or
+// the closing one), and a literal quote is escaped.
+std::string quoteArgument(const std::string& argument);
+
 } // namespace platform

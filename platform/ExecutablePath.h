@@ -8,4 +8,8 @@ namespace platform {
 // empty when the system cannot say.
 std::string executablePath();
 
+// The folder of that executable, without a trailing separator except at a
+// drive's root ("C:\\"); empty when the system cannot say.
+std::string executableFolder();
+
 } // namespace platform

@@ -21,4 +21,13 @@ std::string executablePath()
     }
 }
 
+std::string executableFolder()
+{
+    const std::string self = executablePath();
+    const std::size_t separator = self.find_last_of("\\/");
+    if (separator == std::string::npos)
+        return std::string();
+    return separator == 2 && self[1] == ':' ? self.substr(0, 3) : self.substr(0, separator);
+}
+
 } // namespace platform

@@ -31,15 +31,6 @@ std::string withoutTrailingSeparator(std::string folder)
     return folder;
 }
 
-std::string executableFolder()
-{
-    const std::string path = executablePath();
-    const std::size_t separator = path.find_last_of("\\/");
-    if (separator == std::string::npos)
-        return std::string();
-    return withoutTrailingSeparator(path.substr(0, separator + 1));
-}
-
 } // namespace
 
 std::string programFolder()

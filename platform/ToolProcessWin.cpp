@@ -3,6 +3,7 @@
 #include "CommandLineSplit.h"
 #include "ToolStopEvent.h"
 #include "WideText.h"
+#include "WindowsPath.h"
 
 #include <windows.h>
 
@@ -29,13 +30,6 @@ void closeHandle(HANDLE& handle)
         ::CloseHandle(handle);
         handle = nullptr;
     }
-}
-
-bool isAbsolute(const std::string& path)
-{
-    const bool drive = path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
-    const bool unc = path.size() >= 2 && path[0] == '\\' && path[1] == '\\';
-    return drive || unc;
 }
 
 } // namespace
@@ -106,7 +100,7 @@ bool ToolProcess::start(const std::string& commandLine)
     m_state->releaseChild();
 
     const std::vector<std::string> args = splitCommandLine(commandLine);
-    if (args.empty() || !isAbsolute(args.front()))
+    if (args.empty() || !isAbsoluteWindowsPath(args.front()))
         return false; // the tool is started by its absolute path only
 
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};

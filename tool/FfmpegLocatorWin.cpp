@@ -2,6 +2,7 @@
 
 #include "platform/ExecutablePath.h"
 #include "platform/WideText.h"
+#include "platform/WindowsPath.h"
 
 #include <windows.h>
 
@@ -11,13 +12,6 @@ bool isFile(const std::string& path)
 {
     const DWORD attributes = ::GetFileAttributesW(platform::toWide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
-bool isAbsolute(const std::string& path)
-{
-    const bool drive = path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
-    const bool unc = path.size() >= 2 && path[0] == '\\' && path[1] == '\\';
-    return drive || unc;
 }
 
 std::string joined(const std::string& folder, const std::string& name)
@@ -41,12 +35,7 @@ std::string environmentPath()
 
 std::string toolFolder()
 {
-    const std::string self = platform::executablePath();
-    const std::size_t separator = self.find_last_of("\\/");
-    if (separator == std::string::npos)
-        return std::string();
-    // A drive root keeps its separator.
-    return separator == 2 && self[1] == ':' ? self.substr(0, 3) : self.substr(0, separator);
+    return platform::executableFolder();
 }
 
 std::string locateFfmpeg()
@@ -66,7 +55,7 @@ std::string locateFfmpeg()
         // entry) is not a place to run programs from.
         if (entry.size() >= 2 && entry.front() == '"' && entry.back() == '"')
             entry = entry.substr(1, entry.size() - 2);
-        if (isAbsolute(entry) && isFile(joined(entry, "ffmpeg.exe")))
+        if (platform::isAbsoluteWindowsPath(entry) && isFile(joined(entry, "ffmpeg.exe")))
             return joined(entry, "ffmpeg.exe");
         start = end + 1;
     }

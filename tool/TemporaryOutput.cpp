@@ -1,9 +1,9 @@
 #include "TemporaryOutput.h"
 
+#include "TemporaryName.h"
 #include "ToolError.h"
 #include "Translation.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,18 +19,11 @@ TemporaryOutput::TemporaryOutput(const std::string& destination)
     const std::size_t slash = destination.find_last_of('/');
     const std::string folder = slash == std::string::npos ? std::string(".") : destination.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? destination : destination.substr(slash + 1);
-    const std::string extension = extensionOf(name);
-    // Short enough that the added parts still fit a file name.
-    const std::string stem = name.substr(0, std::min<std::size_t>(name.size() - extension.size(), 200));
-    // The extension stays last so the format can still be told from the name.
-    std::string ownName = "." + stem + ".part-XXXXXX" + name.substr(name.size() - extension.size());
-    // Image muxers read "%d" in a name as a frame number and would write
-    // other files than this one.
-    std::replace(ownName.begin(), ownName.end(), '%', '_');
-    std::string pattern = folder + (slash == std::string::npos ? "/" : "") + ownName;
+    // mkstemps fills in the X's and keeps the extension after them.
+    const std::string pattern = folder + (slash == std::string::npos ? "/" : "") + temporaryName(name, "XXXXXX");
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
-    const int fd = mkstemps(buffer.data(), static_cast<int>(extension.size()));
+    const int fd = mkstemps(buffer.data(), static_cast<int>(extensionOf(name).size()));
     if (fd < 0)
         throw ToolError(ExitConversionFailed, "cannot write beside " + destination + ": " + std::strerror(errno));
     // mkstemps makes the file private; the result should look like any new file.

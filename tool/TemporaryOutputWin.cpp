@@ -1,14 +1,13 @@
 #include "TemporaryOutput.h"
 
 #include "SystemErrorText.h"
+#include "TemporaryName.h"
 #include "ToolError.h"
-#include "Translation.h"
 
 #include "platform/WideText.h"
 
 #include <windows.h>
 
-#include <algorithm>
 #include <random>
 
 namespace {
@@ -31,20 +30,12 @@ TemporaryOutput::TemporaryOutput(const std::string& destination)
     const std::size_t separator = destination.find_last_of("\\/:");
     const std::string folder = separator == std::string::npos ? std::string() : destination.substr(0, separator + 1);
     const std::string name = separator == std::string::npos ? destination : destination.substr(separator + 1);
-    const std::string extension = extensionOf(name);
-    // Short enough that the added parts still fit a file name.
-    const std::string stem = name.substr(0, std::min<std::size_t>(name.size() - extension.size(), 200));
 
     std::random_device seed;
     std::mt19937 random(seed());
     DWORD error = ERROR_FILE_EXISTS;
     for (int attempt = 0; attempt < 100 && error == ERROR_FILE_EXISTS; ++attempt) {
-        // The extension stays last so the format can still be told from the name.
-        std::string ownName = "." + stem + ".part-" + randomLetters(random) + name.substr(name.size() - extension.size());
-        // Image muxers read "%d" in a name as a frame number and would write
-        // other files than this one.
-        std::replace(ownName.begin(), ownName.end(), '%', '_');
-        const std::string path = folder + ownName;
+        const std::string path = folder + temporaryName(name, randomLetters(random));
         // Created exclusively: an existing file is never taken over.
         const HANDLE file = ::CreateFileW(platform::toWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                           FILE_ATTRIBUTE_NORMAL, nullptr);

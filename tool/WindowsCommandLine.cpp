@@ -1,26 +1,12 @@
 #include "WindowsCommandLine.h"
 
+#include "platform/CommandLineSplit.h"
+
 std::string quoteWindowsArgument(const std::string& argument)
 {
     if (!argument.empty() && argument.find_first_of(" \t\n\v\"") == std::string::npos)
         return argument;
-    std::string quoted = "\"";
-    std::size_t backslashes = 0;
-    for (const char c : argument) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        if (c == '"') // each backslash before it doubled, and the quote escaped
-            quoted.append(2 * backslashes + 1, '\\');
-        else
-            quoted.append(backslashes, '\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(2 * backslashes, '\\'); // before the closing quote
-    quoted += '"';
-    return quoted;
+    return platform::quoteArgument(argument);
 }
 
 std::string windowsCommandLine(const std::vector<std::string>& arguments)

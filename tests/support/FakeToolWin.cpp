@@ -5,6 +5,7 @@
 // pipe, like a real encoder, and hears its parent's stop event too, as a POSIX
 // child hears the stop sent to its process group.
 #include "platform/CommandLineSplit.h"
+#include "platform/ExecutablePath.h"
 #include "platform/ToolStopEvent.h"
 #include "platform/WideText.h"
 
@@ -53,17 +54,10 @@ bool sleepUnlessStopped(HANDLE stop, DWORD milliseconds)
     return ::WaitForSingleObject(stop, milliseconds) == WAIT_OBJECT_0;
 }
 
-std::wstring ownPath()
-{
-    std::wstring path(32768, L'\0');
-    path.resize(::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
-    return path;
-}
-
 // A long-sleeping copy of this program that keeps the inherited output pipe.
 unsigned long startChild(bool listens)
 {
-    const std::wstring self = ownPath();
+    const std::wstring self = platform::toWide(platform::executablePath());
     std::wstring line = L"\"" + self + L"\" --child " + std::to_wstring(listens ? ::GetCurrentProcessId() : 0);
     line.push_back(L'\0');
     STARTUPINFOW startup{};
