@@ -40,15 +40,12 @@ public:
     // The slot is done with its entry.
     void clearEntry();
 
-    // Null once released.
-    AVC* avc() { return m_avc.get(); }
-    QTimer& timer() { return m_timer; }
-    QtPollTimer& pollTimer() { return m_pollTimer; }
     // Lets the converter go, as the window's close does: a running tool is
     // left running.
     void release();
 
-    // ProfileHost: the slot's converter and entry, the window's settings.
+    // ProfileHost: the slot's converter (null once released) and entry, the
+    // window's settings.
     AVC* converter() override;
     std::string selectedFileName() const override;
     std::string selectedDirectory() const override;

@@ -1,5 +1,7 @@
 #include "QueueKeeper.h"
 
+#include "QueueEntryMarks.h"
+
 #include <QAbstractItemModel>
 #include <QFileInfo>
 #include <QListWidget>
@@ -11,14 +13,6 @@ QString lineText(const QListWidget* list, int row)
 {
     const QListWidgetItem* item = list->item(row);
     return item ? item->text() : QString();
-}
-
-// A value no mark has is kept as no mark rather than making the file
-// unreadable.
-QueueMark markOf(const QListWidgetItem* item)
-{
-    const int mark = item->data(QueueMarkRole).toInt();
-    return mark >= int(QueueMark::None) && mark <= int(QueueMark::Stopped) ? QueueMark(mark) : QueueMark::None;
 }
 
 } // namespace
@@ -122,8 +116,10 @@ KeptEntries QueueKeeper::snapshot() const
         KeptEntry entry;
         entry.name = item->text();
         entry.folder = lineText(m_folders, row);
-        entry.mark = markOf(item);
-        entry.reason = item->data(QueueReasonRole).toString();
+        // A value no mark has is kept as no mark rather than making the file
+        // unreadable.
+        entry.mark = queueMarkOf(item);
+        entry.reason = queueReasonOf(item);
         entries.append(entry);
     }
     return entries;

@@ -273,6 +273,9 @@ private:
     void advanceStatusAnimation();
     // "Done", "Failed" or "Stopped" in the status line for a run that ended.
     void showRunEnded(AVC::RunResult result);
+    // The mark of an entry whose run ended so: a failed or stopped file is
+    // not reported as done.
+    static QueueMark markOfResult(AVC::RunResult result);
     // The output name an entry of the running batch takes; note says why
     // when it is not the plain one.
     std::string takeOutputName(const QPersistentModelIndex& entry, const std::string& folder,
@@ -288,6 +291,8 @@ private:
     ConversionSlot* leadSlot() const;
     void stopSlotsConverting(const QPersistentModelIndex& entry);
     void endSeveral();
+    // Starts entries in the idle slots; ends the batch when none runs then.
+    void fillOrEnd();
     void slotConverting(ConversionSlot& slot);
     void slotComplete(ConversionSlot& slot);
     void slotErrorEvent(ConversionSlot& slot, const QString& ErrorMessage);

@@ -120,7 +120,7 @@ void frmMain::imgStop_Click()
     if (AVC1)
         AVC1->CancelConvert();
     for (const auto& slot : m_slots) {
-        if (AVC* converter = slot->avc())
+        if (AVC* converter = slot->converter())
             converter->CancelConvert();
     }
 }
@@ -161,13 +161,9 @@ void frmMain::advanceStatusAnimation()
 
 void frmMain::AVC1_Complete()
 {
-    // A failed or stopped file is not reported as done.
     const AVC::RunResult result = AVC1 ? AVC1->LastRunResult() : AVC::RunResult::None;
     // Read before the next entry's run replaces them.
-    runEnded(result == AVC::RunResult::Failed    ? QueueMark::Failed
-             : result == AVC::RunResult::Stopped ? QueueMark::Stopped
-                                                 : QueueMark::Converted,
-             AVC1 ? QString::fromStdString(AVC1->FailureReason()) : QString());
+    runEnded(markOfResult(result), AVC1 ? QString::fromStdString(AVC1->FailureReason()) : QString());
     showRunEnded(result);
     showIdleLook();
     Timer1->stop();
@@ -181,6 +177,13 @@ void frmMain::AVC1_Complete()
     lstFilename->setFocus();
     selectQueuePosition(position + 1);
     StartConversion(false);
+}
+
+QueueMark frmMain::markOfResult(AVC::RunResult result)
+{
+    return result == AVC::RunResult::Failed    ? QueueMark::Failed
+           : result == AVC::RunResult::Stopped ? QueueMark::Stopped
+                                               : QueueMark::Converted;
 }
 
 void frmMain::showRunEnded(AVC::RunResult result)

@@ -25,6 +25,11 @@ void frmMain::startSeveral()
     m_lastStarted = QPersistentModelIndex();
     beginBatch();
     showConvertingLook();
+    fillOrEnd();
+}
+
+void frmMain::fillOrEnd()
+{
     fillSlots();
     if (runningConversions() == 0)
         endSeveral();
@@ -116,14 +121,14 @@ void frmMain::stopSlotsConverting(const QPersistentModelIndex& entry)
 {
     for (const auto& slot : m_slots) {
         if (slot->running() && (!entry.isValid() || slot->entry() == entry))
-            slot->avc()->CancelConvert();
+            slot->converter()->CancelConvert();
     }
 }
 
 void frmMain::slotConverting(ConversionSlot& slot)
 {
-    if (slot.avc())
-        setEntryProgress(slot.entry(), slot.avc()->Progress());
+    if (slot.converter())
+        setEntryProgress(slot.entry(), slot.converter()->Progress());
     // One animation, at one conversion's pace; an error stays in view.
     if (&slot == leadSlot() && m_severalError.isEmpty())
         advanceStatusAnimation();
@@ -132,11 +137,9 @@ void frmMain::slotConverting(ConversionSlot& slot)
 
 void frmMain::slotComplete(ConversionSlot& slot)
 {
-    const AVC::RunResult result = slot.avc() ? slot.avc()->LastRunResult() : AVC::RunResult::None;
-    const QueueMark mark = result == AVC::RunResult::Failed    ? QueueMark::Failed
-                           : result == AVC::RunResult::Stopped ? QueueMark::Stopped
-                                                               : QueueMark::Converted;
-    entryEnded(slot.entry(), mark, slot.avc() ? QString::fromStdString(slot.avc()->FailureReason()) : QString(),
+    const AVC::RunResult result = slot.converter() ? slot.converter()->LastRunResult() : AVC::RunResult::None;
+    const QueueMark mark = markOfResult(result);
+    entryEnded(slot.entry(), mark, slot.converter() ? QString::fromStdString(slot.converter()->FailureReason()) : QString(),
                slot.note());
     m_batch.oneEnded(mark);
     slot.clearEntry();
@@ -146,11 +149,7 @@ void frmMain::slotComplete(ConversionSlot& slot)
 
     if (m_filling)
         return; // the slots are being filled: that goes on by itself
-    fillSlots();
-    if (runningConversions() == 0)
-        endSeveral();
-    else
-        updateBatchProgress();
+    fillOrEnd();
 }
 
 void frmMain::slotErrorEvent(ConversionSlot& slot, const QString& ErrorMessage)

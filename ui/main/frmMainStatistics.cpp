@@ -133,7 +133,7 @@ void frmMain::updateSeveralProgress(qint64 now)
         if (!slot->running())
             continue;
         ++running;
-        const int percent = slot->avc()->Progress();
+        const int percent = slot->converter()->Progress();
         if (percent > 0)
             runningDone += std::min(percent, 100) / 100.0;
     }
