@@ -47,17 +47,6 @@ std::vector<std::string> statFields(pid_t pid)
 
 } // namespace
 
-bool eventually(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
 char processState(pid_t pid)
 {
     const auto fields = statFields(pid);
@@ -98,9 +87,4 @@ int zombieChildren()
 bool waitUntilNoZombieChildren()
 {
     return eventually([] { return zombieChildren() == 0; });
-}
-
-bool waitUntilEnded(pid_t pid)
-{
-    return eventually([pid] { return hasEnded(pid); });
 }

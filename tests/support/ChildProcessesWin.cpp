@@ -25,17 +25,6 @@ std::vector<PROCESSENTRY32W> processList()
 
 } // namespace
 
-bool eventually(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
 std::vector<pid_t> childProcesses()
 {
     std::vector<pid_t> children;
@@ -86,9 +75,4 @@ int zombieChildren()
 bool waitUntilNoZombieChildren()
 {
     return true;
-}
-
-bool waitUntilEnded(pid_t pid)
-{
-    return eventually([pid] { return hasEnded(pid); });
 }

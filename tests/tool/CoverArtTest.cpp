@@ -92,10 +92,7 @@ const CoverCase coverCases[] = {
 
 std::string caseName(const ::testing::TestParamInfo<CoverCase>& info)
 {
-    std::string name;
-    for (const char* c = info.param.profile; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name + "_from_" + info.param.container;
+    return testNameOf(info.param.profile) + "_from_" + info.param.container;
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, CoverArt, ::testing::ValuesIn(coverCases), caseName);

@@ -5,6 +5,7 @@
 #include "engine/CommandLine.h"
 #include "platform/CommandLineSplit.h"
 
+#include <cctype>
 #include <stdexcept>
 
 namespace {
@@ -53,4 +54,12 @@ std::vector<std::string> profileCommand(const std::string& profile, const std::s
     if (!entry)
         throw std::invalid_argument("no profile named " + profile);
     return profileCommand(*entry, source, destination);
+}
+
+std::string testNameOf(const char* profile)
+{
+    std::string name;
+    for (const char* c = profile; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
 }

@@ -14,3 +14,7 @@ std::vector<std::string> profileCommand(const ProfileEntry& entry, const std::st
 // in the table.
 std::vector<std::string> profileCommand(const std::string& profile, const std::string& source,
                                         const std::string& destination);
+
+// A profile's name as a test name: every character but letters and digits
+// becomes "_".
+std::string testNameOf(const char* profile);

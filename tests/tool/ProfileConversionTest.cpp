@@ -124,10 +124,7 @@ TEST_P(ProfileConversion, GivesTheProfilesFile)
 
 std::string testName(const ::testing::TestParamInfo<Expected>& info)
 {
-    std::string name;
-    for (const char* c = info.param.profile; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
+    return testNameOf(info.param.profile);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllBuiltIn, ProfileConversion, ::testing::ValuesIn(expectations), testName);

@@ -192,32 +192,16 @@ TEST(ToolOutputFolder, MissingOrNotAFolderIsSaidSo)
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"notes.txt"});
 }
 
-bool canCreateFileIn(const std::string& folder)
-{
-    std::string pattern = folder + "/.probe-XXXXXX";
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0)
-        return false;
-    close(fd);
-    unlink(pattern.c_str());
-    return true;
-}
-
 TEST(ToolOutputFolder, OneThatTakesNoFileIsSaidSo)
 {
-    // Taking the write permission away does not stop root; nobody may create
-    // a file in /sys.
     TempFolder own;
-    chmod(own.path().c_str(), 0555);
-    std::string folder = own.path();
-    if (canCreateFileIn(folder))
-        folder = canCreateFileIn("/sys/kernel") ? std::string() : std::string("/sys/kernel");
+    const std::string folder = unwritableFolder(own.file("locked"));
     if (folder.empty())
         GTEST_SKIP() << "no folder here refuses new files";
 
     const ProcessResult run = runProgram(
         {toolPath(), "-i", clipPath(Clip::AudioOnly), "-y", "-acodec", "mp3", folder + "/clip.wav.mp3"});
-    chmod(own.path().c_str(), 0755);
+    chmod(own.file("locked").c_str(), 0755);
 
     EXPECT_EQ(run.exitCode, 1);
     const std::vector<std::string> lines = linesOf(run.output);

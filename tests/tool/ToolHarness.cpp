@@ -241,6 +241,36 @@ std::vector<std::string> TempFolder::entries() const
     return entriesOf(m_path);
 }
 
+namespace {
+
+bool canCreateFileIn(const std::string& folder)
+{
+    std::string pattern = folder + "/.probe-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(pattern.c_str());
+    return true;
+}
+
+} // namespace
+
+std::string unwritableFolder(const std::string& own)
+{
+    ::mkdir(own.c_str(), 0755);
+    ::chmod(own.c_str(), 0555);
+    if (!canCreateFileIn(own))
+        return own;
+    ::chmod(own.c_str(), 0755);
+    for (const char* folder : {"/sys/kernel", "/sys"}) {
+        struct stat info {};
+        if (::stat(folder, &info) == 0 && S_ISDIR(info.st_mode) && !canCreateFileIn(folder))
+            return folder;
+    }
+    return {};
+}
+
 std::vector<std::string> entriesOf(const std::string& folder)
 {
     std::vector<std::string> names;

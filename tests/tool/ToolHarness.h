@@ -64,6 +64,11 @@ private:
 // it cannot be listed.
 std::vector<std::string> entriesOf(const std::string& folder);
 
+// A folder that refuses new files, made at `own` when permissions can do it.
+// Taking away the write permission does not stop root; a folder of /sys, where
+// nobody may create a file, serves then. Empty when there is none.
+std::string unwritableFolder(const std::string& own);
+
 // Test clips, made once with FFmpeg's generators and kept in the build tree.
 enum class Clip {
     VideoAndAudio, // 400x300, 25 fps, MPEG-4 + PCM 44100 Hz mono, 1.5 s, .avi

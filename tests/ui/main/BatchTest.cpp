@@ -22,13 +22,6 @@ QColor statusColour(const frmMain& window)
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
-// The value that follows an option in the arguments; empty when absent.
-QString optionValue(const QStringList& args, const QString& option)
-{
-    const qsizetype at = args.indexOf(option);
-    return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
-}
-
 } // namespace
 
 using BatchTest = MainWindowTest;

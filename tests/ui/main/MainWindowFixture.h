@@ -43,33 +43,11 @@ inline void PrintTo(QueueMark mark, std::ostream* os)
     *os << (value >= 0 && value < 5 ? names[value] : "?");
 }
 
-inline bool canCreateFileIn(const std::string& folder)
+// The value that follows an option in a run's arguments; empty when absent.
+inline QString optionValue(const QStringList& args, const QString& option)
 {
-    std::string pattern = folder + "/.probe-XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    ::unlink(pattern.c_str());
-    return true;
-}
-
-// A folder that refuses new files, made at `own` when permissions can do it.
-// Taking away the write permission does not stop root; a folder of /sys, where
-// nobody may create a file, serves then. Empty when there is none.
-inline std::string unwritableFolder(const std::string& own)
-{
-    ::mkdir(own.c_str(), 0755);
-    ::chmod(own.c_str(), 0555);
-    if (!canCreateFileIn(own))
-        return own;
-    ::chmod(own.c_str(), 0755);
-    for (const char* folder : {"/sys/kernel", "/sys"}) {
-        struct stat info {};
-        if (::stat(folder, &info) == 0 && S_ISDIR(info.st_mode) && !canCreateFileIn(folder))
-            return folder;
-    }
-    return {};
+    const qsizetype at = args.indexOf(option);
+    return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
 }
 
 // One message the window asked to show.

@@ -59,13 +59,6 @@ void watchBatch(frmMain& window, BatchWatch& watch)
                      [&watch] { ++watch.selectionMoves; });
 }
 
-// The value after an option in a run's arguments.
-QString optionValue(const QStringList& args, const QString& option)
-{
-    const qsizetype at = args.indexOf(option);
-    return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
-}
-
 } // namespace
 
 class SimultaneousTest : public MainWindowTest {
