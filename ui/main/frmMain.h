@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -297,6 +298,10 @@ private:
     void slotComplete(ConversionSlot& slot);
     void slotErrorEvent(ConversionSlot& slot, const QString& ErrorMessage);
     void updateSeveralProgress(qint64 now);
+    // A bar at a percentage (at most 100), or busy when it is negative.
+    static void showPercent(QProgressBar* bar, int percent);
+    // The panel's elapsed time and time left ("--" when unknown).
+    void showBatchTimes(qint64 now, std::optional<qint64> left);
 
     // Marks and the "Statistics" panel's batch figures.
     void markEntry(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason = QString());

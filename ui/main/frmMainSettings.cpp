@@ -154,7 +154,7 @@ void frmMain::loadSettings()
     // offers gives its most.
     bool ok = false;
     const int simultaneous = store.get(kSimultaneousKey, QStringLiteral("1")).trimmed().toInt(&ok);
-    setSimultaneousConversions(ok && simultaneous >= 1 ? std::min(simultaneous, maxSimultaneousConversions()) : 1);
+    setSimultaneousConversions(ok ? simultaneous : 1);
 }
 
 void frmMain::Form_Unload()

@@ -109,18 +109,9 @@ void frmMain::updateBatchProgress()
                                    : QStringLiteral("%1 files queued").arg(count));
 
     const int percent = conversionRunning() ? AVC1->Progress() : -1;
-    if (percent < 0) {
-        prgFile->setRange(0, 0); // busy: the tool gives no figure
-    } else {
-        prgFile->setRange(0, 100);
-        prgFile->setValue(percent);
-    }
-
-    lblElapsed->setText(QStringLiteral("Elapsed: ") + BatchStatistics::formatDuration(m_batch.elapsed(now)));
+    showPercent(prgFile, percent);
     const int filesAfter = row >= 0 ? count - row - 1 : 0;
-    const std::optional<qint64> left = m_batch.timeLeft(now, percent, filesAfter);
-    lblTimeLeft->setText(QStringLiteral("Time left: ")
-                         + (left ? BatchStatistics::formatDuration(*left) : QStringLiteral("--")));
+    showBatchTimes(now, m_batch.timeLeft(now, percent, filesAfter));
 }
 
 void frmMain::updateSeveralProgress(qint64 now)
@@ -143,14 +134,23 @@ void frmMain::updateSeveralProgress(qint64 now)
     lblFileCount->setText(QStringLiteral("%1 of %2 done").arg(ended).arg(total));
 
     const double done = ended + runningDone;
-    if (total == 0) {
-        prgFile->setRange(0, 0);
+    showPercent(prgFile, total == 0 ? -1 : int(100 * done / total));
+    showBatchTimes(now, m_batch.timeLeftAtPace(now, done, total - done));
+}
+
+void frmMain::showPercent(QProgressBar* bar, int percent)
+{
+    if (percent < 0) {
+        bar->setRange(0, 0); // busy: no figure
     } else {
-        prgFile->setRange(0, 100);
-        prgFile->setValue(int(100 * done / total));
+        bar->setRange(0, 100);
+        bar->setValue(std::min(percent, 100));
     }
+}
+
+void frmMain::showBatchTimes(qint64 now, std::optional<qint64> left)
+{
     lblElapsed->setText(QStringLiteral("Elapsed: ") + BatchStatistics::formatDuration(m_batch.elapsed(now)));
-    const std::optional<qint64> left = m_batch.timeLeftAtPace(now, done, total - done);
     lblTimeLeft->setText(QStringLiteral("Time left: ")
                          + (left ? BatchStatistics::formatDuration(*left) : QStringLiteral("--")));
 }
@@ -164,13 +164,8 @@ void frmMain::showSelectedReason()
     // Several at once: the selected entry's own progress, while it runs.
     const bool selectedRuns = m_several && mark == QueueMark::Running;
     if (selectedRuns) {
-        const int percent = item->data(QueueProgressRole).isValid() ? item->data(QueueProgressRole).toInt() : -1;
-        if (percent < 0) {
-            prgSelected->setRange(0, 0);
-        } else {
-            prgSelected->setRange(0, 100);
-            prgSelected->setValue(std::min(percent, 100));
-        }
+        showPercent(prgSelected,
+                    item->data(QueueProgressRole).isValid() ? item->data(QueueProgressRole).toInt() : -1);
     }
     prgSelected->setVisible(selectedRuns);
 
