@@ -5,6 +5,7 @@
 #include "FuzzCheck.h"
 
 #include "engine/ToolOutputParser.h"
+#include "tests/support/Utf8Text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,24 +30,6 @@ Reading read(const char* data, std::size_t size, const std::vector<std::size_t>&
     parser.feed(data + from, size - from);
     parser.finish();
     return {parser.progress(), parser.reason()};
-}
-
-bool isUtf8(const std::string& text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                                 : (lead & 0xF8) == 0xF0                   ? 4
-                                                                           : 0;
-        if (length == 0 || i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
-        }
-        i += length;
-    }
-    return true;
 }
 
 } // namespace
