@@ -9,7 +9,8 @@ void appendOption(std::string& options, const char* option, const std::string& v
     if (value.empty())
         return;
     options += option;
-    options += value;
+    // Unquoted, so a blank still splits a value; a quote must not group.
+    options += platform::escapeQuotes(value);
     options += ' ';
 }
 

@@ -79,9 +79,9 @@ std::vector<std::string> splitProgramCommandLine(const std::string& commandLine)
     return args;
 }
 
-std::string quoteArgument(const std::string& argument)
+std::string escapeQuotes(const std::string& argument)
 {
-    std::string quoted = "\"";
+    std::string escaped;
     std::size_t backslashes = 0;
     for (const char c : argument) {
         if (c == '\\') {
@@ -90,18 +90,23 @@ std::string quoteArgument(const std::string& argument)
         }
         if (c == '"') {
             // Backslashes before a literal quote are doubled, the quote escaped.
-            quoted.append(backslashes * 2 + 1, '\\');
-            quoted.push_back('"');
+            escaped.append(backslashes * 2 + 1, '\\');
         } else {
-            quoted.append(backslashes, '\\');
-            quoted.push_back(c);
+            escaped.append(backslashes, '\\');
         }
+        escaped.push_back(c);
         backslashes = 0;
     }
+    escaped.append(backslashes, '\\');
+    return escaped;
+}
+
+std::string quoteArgument(const std::string& argument)
+{
     // Backslashes before the closing quote are doubled so it still closes.
-    quoted.append(backslashes * 2, '\\');
-    quoted.push_back('"');
-    return quoted;
+    const std::size_t last = argument.find_last_not_of('\\');
+    const std::size_t trailing = argument.size() - (last == std::string::npos ? 0 : last + 1);
+    return '"' + escapeQuotes(argument) + std::string(trailing, '\\') + '"';
 }
 
 } // namespace platform

@@ -21,4 +21,8 @@ std::vector<std::string> splitProgramCommandLine(const std::string& commandLine)
 // the closing one), and a literal quote is escaped.
 std::string quoteArgument(const std::string& argument);
 
+// An argument left unquoted, its double quotes escaped as quoteArgument()
+// escapes them: blanks still separate, but no quote opens or closes a group.
+std::string escapeQuotes(const std::string& argument);
+
 } // namespace platform

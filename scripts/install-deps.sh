@@ -11,6 +11,7 @@ packages=(
     xvfb xauth imagemagick x11-utils
     fonts-liberation fonts-dejavu
     mingw-w64 wine wine64
+    clang libclang-rt-14-dev # the fuzz targets: Clang with libFuzzer and the sanitizers
 )
 # npm fetches the Windows FFmpeg below. Some images bring Node.js with npm from
 # elsewhere, which Debian's npm package conflicts with: Debian's only when

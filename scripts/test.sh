@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, and runs every test twice: a
 # normal build (build-tests), then one instrumented with AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-sanitize). Between the two, the Windows
+# UndefinedBehaviorSanitizer (build-sanitize). Between the two, a short run of
+# every fuzz target (fuzz/run.sh, Clang, in build-fuzz), then the Windows
 # build and its tests under Wine (scripts/test-windows.sh).
 # Exits non-zero when a test fails or a sanitizer reports anything, in a test
 # or in any program a test starts.
@@ -25,6 +26,10 @@ cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RE
 cmake --build build-tests -j"$jobs"
 step "Normal tests"
 (cd build-tests && ctest --output-on-failure -j"$jobs" --timeout 600)
+
+step "Fuzz targets: a short run of each (build-fuzz)"
+fuzz_status=0
+bash fuzz/run.sh 3 || fuzz_status=$?
 
 # Its own script, which times its own steps.
 step "Windows build and tests under Wine"
@@ -71,5 +76,7 @@ fi
 show_reports
 step "Done"
 [ "$windows_status" = 0 ] || echo "== FAILED: Windows tests (above)"
+[ "$fuzz_status" = 0 ] || echo "== FAILED: fuzz targets (above)"
 [ "$build_status" != 0 ] && exit "$build_status"
-exit "$windows_status"
+[ "$windows_status" != 0 ] && exit "$windows_status"
+exit "$fuzz_status"

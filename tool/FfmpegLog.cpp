@@ -1,5 +1,6 @@
 #include "FfmpegLog.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -54,9 +55,13 @@ void FfmpegLog::addLine(const std::string& line)
         const std::size_t at = message.find("Duration: ");
         int hours = 0, minutes = 0;
         double seconds = 0.0;
-        if (at != std::string::npos
-            && std::sscanf(message.c_str() + at, "Duration: %d:%d:%lf", &hours, &minutes, &seconds) == 3)
-            m_duration = hours * 3600.0 + minutes * 60.0 + seconds;
+        if (at == std::string::npos
+            || std::sscanf(message.c_str() + at, "Duration: %d:%d:%lf", &hours, &minutes, &seconds) != 3)
+            return;
+        // "nan" and "inf" read as numbers too; they are no duration.
+        const double duration = hours * 3600.0 + minutes * 60.0 + seconds;
+        if (std::isfinite(duration) && duration >= 0.0)
+            m_duration = duration;
         return;
     }
     std::string* slot = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ToolError.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -125,7 +126,8 @@ int quantiser(const std::string& value)
 {
     if (!isPlainNumber(value))
         invalid("-qscale", value);
-    return static_cast<int>(std::lround(std::strtod(value.c_str(), nullptr)));
+    // Held within any scale's reach first: past an int it would wrap round.
+    return static_cast<int>(std::lround(std::min(std::strtod(value.c_str(), nullptr), 1000.0)));
 }
 
 } // namespace units

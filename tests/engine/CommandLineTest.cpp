@@ -91,6 +91,9 @@ TEST(CommandLine, BuildsEveryCharacter)
          "/prog/avcodec.dll -i \"/in/clip.avi\" -b   \"/out/clip.avi.wmv\""},
         {"value with blanks stays unquoted", with(paths(), &S::VideoSize, "320 x 240"), false,
          "/prog/avcodec.dll -i \"/in/clip.avi\" -s 320 x 240 \"/out/clip.avi.wmv\""},
+        // Else the quote would open a group that runs into the destination.
+        {"quote in a value escaped, blanks still split", with(paths(), &S::VideoCodec, "a\"b c\\\""), false,
+         "/prog/avcodec.dll -i \"/in/clip.avi\" -vcodec a\\\"b c\\\\\\\" \"/out/clip.avi.wmv\""},
         {"quote in source", paths("/in/a\"b.avi", "/out/x"), false,
          "/prog/avcodec.dll -i \"/in/a\\\"b.avi\" \"/out/x\""},
         {"backslashes before a quote", paths("/in/a\\\\\"b", "/out/x"), false,

@@ -1,5 +1,6 @@
 // The tool's status lines read out of its output in pieces cut anywhere.
 #include "engine/ToolOutputParser.h"
+#include "support/Utf8Text.h"
 
 #include <gtest/gtest.h>
 
@@ -40,24 +41,6 @@ Known knownAfter(std::size_t length)
 void feed(ToolOutputParser& parser, const std::string& text)
 {
     parser.feed(text.data(), text.size());
-}
-
-bool isUtf8(const std::string& text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t length = byte < 0x80 ? 1 : (byte & 0xE0) == 0xC0 ? 2 : (byte & 0xF0) == 0xE0 ? 3
-                                                 : (byte & 0xF8) == 0xF0    ? 4
-                                                                            : 0;
-        if (length == 0 || i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
-        }
-        i += length;
-    }
-    return true;
 }
 
 } // namespace

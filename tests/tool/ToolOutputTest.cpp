@@ -29,6 +29,13 @@ TEST(ProgressReporter, SilentWithoutADuration)
     EXPECT_EQ(reporter.update(1'000'000, -1.0, Clock::time_point{}), std::nullopt);
 }
 
+// An output far past a tiny duration is done, not 0 %.
+TEST(ProgressReporter, FarPastATinyDurationIsAHundred)
+{
+    ProgressReporter reporter;
+    EXPECT_EQ(reporter.update(999'999'999'999, 0.000001, Clock::time_point{}), 100);
+}
+
 TEST(FfmpegLog, ReadsTheFirstInputsDuration)
 {
     FfmpegLog log;
@@ -37,9 +44,12 @@ TEST(FfmpegLog, ReadsTheFirstInputsDuration)
     log.addLine("[info]   Duration: 00:00:01.00, start: 0.000000, bitrate: 1 kb/s");
     EXPECT_DOUBLE_EQ(log.durationSeconds(), 3723.5);
 
-    FfmpegLog unknown;
-    unknown.addLine("[info]   Duration: N/A, bitrate: N/A");
-    EXPECT_LT(unknown.durationSeconds(), 0.0);
+    for (const char* line : {"[info]   Duration: N/A, bitrate: N/A", "[info]   Duration: 00:00:nan, start: 0",
+                             "[info]   Duration: 00:00:inf, start: 0", "[info]   Duration: -1:00:00.00, start: 0"}) {
+        FfmpegLog unknown;
+        unknown.addLine(line);
+        EXPECT_LT(unknown.durationSeconds(), 0.0) << line;
+    }
 }
 
 TEST(FfmpegLog, ReasonIsTheFirstFatalElseTheFirstError)

@@ -82,6 +82,9 @@ const Case cases[] = {
     {"-y -b 300 -vcodec mpeg4 -qscale 5", ".avi", "-c:v mpeg4 -q:v 5 -c:a libmp3lame -sn -dn -f avi"},
     {"-y -vcodec mpeg4 -qscale 40", ".avi", "-c:v mpeg4 -q:v 31 -c:a libmp3lame -sn -dn -f avi"},
     {"-y -vcodec mpeg4 -qscale 0", ".avi", "-c:v mpeg4 -q:v 1 -c:a libmp3lame -sn -dn -f avi"},
+    // Past what an int holds: still the coarsest, not wrapped round to the finest.
+    {"-y -vcodec mpeg4 -qscale 4294967297", ".avi", "-c:v mpeg4 -q:v 31 -c:a libmp3lame -sn -dn -f avi"},
+    {"-y -vcodec h264 -qscale 99999999999999999999", ".mp4", "-c:v libx264 -pix_fmt yuv420p -crf 51 -c:a aac -sn -dn -f mp4"},
     {"-y -vcodec h264 -qscale 25", ".mp4", "-c:v libx264 -pix_fmt yuv420p -crf 25 -c:a aac -sn -dn -f mp4"},
     {"-y -vcodec ffv1 -qscale 5", ".avi", "-c:v ffv1 -c:a libmp3lame -sn -dn -f avi"},
 

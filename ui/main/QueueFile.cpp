@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <optional>
 
@@ -82,7 +83,9 @@ QString escape(const QString& text)
 
 std::optional<QString> unescape(const QByteArray& field)
 {
-    const QString text = QString::fromUtf8(field);
+    // A name may start with U+FEFF, which fromUtf8() drops as a byte-order mark.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder(field);
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -47,6 +47,9 @@ KeptEntries awkwardEntries()
          QString()},
         {QString(), QString(), QueueMark::None, QString()}, // a dropped path that was gone
         {QStringLiteral("ends with a blank "), QStringLiteral("  "), QueueMark::Converted, QString()},
+        // A zero-width no-break space first: what UTF-8 readers take for a byte-order mark.
+        {QChar(u'\ufeff') + QStringLiteral("invisible.avi"), QChar(u'\ufeff') + QStringLiteral("/x"),
+         QueueMark::Failed, QChar(u'\ufeff')},
     };
 }
 
