@@ -90,6 +90,7 @@ private:
     void EndRun();
     void ClearSettings();
     RunResult ResultOfFinishedRun() const;
+    void RemoveLeftoverTemporaryFile() const;
     std::string DescribeToolEnd() const;
 
     void RaiseConverting();
@@ -104,6 +105,7 @@ private:
     RunResult m_lastRunResult = RunResult::None;
     ToolOutputParser m_output;
     std::string m_toolEnd; // how a failed run's tool ended, when it gave no reason
+    std::string m_runDestFile;
     PollTimer* m_timer1 = nullptr;
 
     ConverterSettings m_settings;
