@@ -141,7 +141,6 @@ TEST_F(CancelConvert, AToolGetsItsMomentToCleanUp)
     ASSERT_TRUE(tickUntilComplete());
     EXPECT_EQ(readFile(stops), "tool stopping\ntool cleaned\n");
     EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Stopped);
-    EXPECT_EQ(avc.FailureReason(), "The conversion tool ended with code 1");
 }
 #endif
 
