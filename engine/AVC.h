@@ -90,7 +90,6 @@ private:
     void EndRun();
     void ClearSettings();
     RunResult ResultOfFinishedRun() const;
-    void RemoveLeftoverTemporaryFile() const;
     std::string DescribeToolEnd() const;
 
     void RaiseConverting();
@@ -105,7 +104,6 @@ private:
     RunResult m_lastRunResult = RunResult::None;
     ToolOutputParser m_output;
     std::string m_toolEnd; // how a failed run's tool ended, when it gave no reason
-    std::string m_runDestFile;
     PollTimer* m_timer1 = nullptr;
 
     ConverterSettings m_settings;

@@ -3,27 +3,12 @@
 
 #include "ToolFileName.h"
 
-#include "platform/FileQueries.h"
-
-#include <cstdio>
-
 namespace {
 constexpr int kPollIntervalMs = 300;
 constexpr std::size_t kReadChunk = 16 * 1024;
 // Bounds one drain so that a tool writing without pause cannot hold the
 // owner's thread; the rest waits for the next tick or wake-up.
 constexpr std::size_t kDrainLimit = 1024 * 1024;
-
-// The folder part of a path, up to and with its last separator.
-std::string folderOf(const std::string& path)
-{
-#ifdef _WIN32
-    const std::size_t separator = path.find_last_of("\\/");
-#else
-    const std::size_t separator = path.find_last_of('/');
-#endif
-    return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
-}
 } // namespace
 
 AVC::AVC(PollTimer& Timer1)
@@ -54,7 +39,6 @@ void AVC::StartToolProcess(const std::string& CommandLine)
         return;
     }
     ++m_runId;
-    m_runDestFile = m_settings.DestFile;
     m_running = true;
     m_cancelled = false;
     m_timer1->setInterval(kPollIntervalMs);
@@ -121,7 +105,6 @@ void AVC::EndRun()
     m_running = false;
     m_output.finish();
     m_lastRunResult = ResultOfFinishedRun();
-    RemoveLeftoverTemporaryFile();
     if (m_lastRunResult == RunResult::Failed && m_output.reason().empty())
         m_toolEnd = DescribeToolEnd();
     if (m_timer1)
@@ -136,23 +119,6 @@ AVC::RunResult AVC::ResultOfFinishedRun() const
     if (m_process.exitKind() == Exit::Code && m_process.exitCode() == 0)
         return RunResult::Succeeded;
     return m_cancelled ? RunResult::Stopped : RunResult::Failed;
-}
-
-// A tool that died by a signal, or was killed after a stop, could not remove
-// the file it was writing. Only the file this run's tool named, beside the
-// run's destination and hidden as the tool names it, and only once the tool
-// and all it started have ended (a tool not yet collected may still use it).
-void AVC::RemoveLeftoverTemporaryFile() const
-{
-    const std::string& file = m_output.temporaryFile();
-    if (m_lastRunResult == RunResult::Succeeded || file.empty()
-        || m_process.exitKind() == platform::ToolProcess::Exit::NotFinished)
-        return;
-    const std::string folder = folderOf(m_runDestFile);
-    if (folder.empty() || folderOf(file) != folder || file.size() <= folder.size() || file[folder.size()] != '.'
-        || file == m_runDestFile || !platform::isRegularFile(file))
-        return;
-    std::remove(file.c_str());
 }
 
 void AVC::CancelConvert()

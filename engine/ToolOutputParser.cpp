@@ -6,7 +6,6 @@ namespace {
 
 constexpr char kProgressPrefix[] = "progress ";
 constexpr char kErrorPrefix[] = "error:";
-constexpr char kTemporaryPrefix[] = "temporary: ";
 
 bool startsWith(const std::string& text, const char* prefix)
 {
@@ -66,7 +65,6 @@ void ToolOutputParser::reset()
     m_lineCut = false;
     m_progress = -1;
     m_reason.clear();
-    m_temporaryFile.clear();
 }
 
 void ToolOutputParser::feed(const char* data, std::size_t size)
@@ -108,10 +106,6 @@ void ToolOutputParser::takeLine()
         std::string reason = trimmed(m_line, std::strlen(kErrorPrefix));
         if (!reason.empty())
             m_reason = m_lineCut ? reason + "..." : std::move(reason);
-    } else if (startsWith(m_line, kTemporaryPrefix)) {
-        // A cut path names another file.
-        if (!m_lineCut)
-            m_temporaryFile = m_line.substr(std::strlen(kTemporaryPrefix));
     }
     m_line.clear();
     m_lineCut = false;

@@ -4,9 +4,8 @@
 #include <string>
 
 // Picks the tool's status lines out of its output as it arrives, in pieces of
-// any size: the latest "progress N" (N the whole percentage), the reason of
-// an "error: REASON" line and the file of a "temporary: PATH" line (the file
-// the tool made to write into). Every other line is ignored. Only whole lines count
+// any size: the latest "progress N" (N the whole percentage) and the reason of
+// an "error: REASON" line. Every other line is ignored. Only whole lines count
 // (the end of the output ends the last one), so a line cut between two reads is
 // never taken by halves. What is kept of one line is bounded: an over-long
 // reason is cut, an over-long progress line is no figure.
@@ -23,8 +22,6 @@ public:
     int progress() const { return m_progress; }
     // The latest reason; empty while the tool has given none.
     const std::string& reason() const { return m_reason; }
-    // The latest temporary file named; empty while the tool has named none.
-    const std::string& temporaryFile() const { return m_temporaryFile; }
 
 private:
     void takeLine();
@@ -33,5 +30,4 @@ private:
     bool m_lineCut = false;
     int m_progress = -1;
     std::string m_reason;
-    std::string m_temporaryFile;
 };

@@ -153,7 +153,6 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
                                                                       : "the output folder cannot be written",
                             error.what());
         }
-        status::temporary(output->path());
         FfmpegLog log;
         RunOutcome outcome;
         outcome = follow(program, ffmpegArguments(options.source, ffmpegOutputOptions(plan), output->path()), log);

@@ -34,14 +34,6 @@ void progress(int percent)
     writeLine("progress " + std::to_string(percent));
 }
 
-void temporary(const std::string& path)
-{
-    // A line end in it would be blanked and name another file.
-    if (path.find_first_of("\r\n") != std::string::npos)
-        return;
-    writeLine("temporary: " + path);
-}
-
 void log(const std::string& text)
 {
     writeLine("log: " + text);

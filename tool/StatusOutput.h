@@ -3,14 +3,11 @@
 #include <string>
 
 // The tool's own lines on standard output ("progress N", "log: TEXT",
-// "error: REASON", "temporary: PATH"). Write errors are ignored: when the converter has gone, its
+// "error: REASON"). Write errors are ignored: when the converter has gone, its
 // pipe is broken and the conversion goes on regardless.
 namespace status {
 
 void progress(int percent);
-// The file made for FFmpeg to write into, so that the converter can remove it
-// should the tool die before it could.
-void temporary(const std::string& path);
 // What FFmpeg or the system said about a failure, for a log: written just
 // before the error line; the converter reads no other lines than those two.
 void log(const std::string& text);

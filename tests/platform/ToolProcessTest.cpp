@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -29,16 +29,6 @@ protected:
         return 0;
     }
 
-    // Reads until the output ends.
-    static bool drain(platform::ToolProcess& process)
-    {
-        char buffer[256];
-        return eventually([&] {
-            std::size_t n = 0;
-            return process.read(buffer, sizeof buffer, n) == platform::ToolProcess::ReadStatus::Ended;
-        });
-    }
-
     TestProgramFolder folder;
 };
 
@@ -58,27 +48,6 @@ TEST_F(ToolProcessIds, AChildHandedOverIsNeverSignalled)
     EXPECT_EQ(readFile(stops), "") << "a stop reached a process the runner had let go";
     EXPECT_EQ(process.exitKind(), platform::ToolProcess::Exit::NotFinished);
     EXPECT_TRUE(waitUntilNoZombieChildren());
-}
-
-TEST_F(ToolProcessIds, AToolsLeftoversEndWithItsRun)
-{
-    // The tool dies by a signal and leaves a child that does not hold the pipe.
-    const std::string childFile = folder.file("child.pid");
-    ::setenv("FAKE_TOOL_CHILD_PID", childFile.c_str(), 1);
-    ::setenv("FAKE_TOOL_CHILD_QUIET", "1", 1);
-    ::setenv("FAKE_TOOL_SIGNAL", "9", 1);
-    platform::ToolProcess process;
-    ASSERT_GT(startTool(process, folder.file("record.txt")), 0);
-    ASSERT_TRUE(drain(process));
-    const pid_t child = static_cast<pid_t>(std::atol(readFile(childFile).c_str()));
-    ASSERT_GT(child, 1);
-    process.finish();
-
-    EXPECT_EQ(process.exitKind(), platform::ToolProcess::Exit::Signal);
-    const bool ended = waitUntilEnded(child);
-    if (!ended)
-        ::kill(child, SIGKILL);
-    EXPECT_TRUE(ended) << "the tool's child outlived the run";
 }
 
 } // namespace

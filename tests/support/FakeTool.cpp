@@ -15,8 +15,6 @@
 //                        SIGTERM, take FAKE_TOOL_TERM_CLEANUP_MS (default 0) to
 //                        clean up, append "tool cleaned" or "child cleaned" and
 //                        exit with code 1
-//   FAKE_TOOL_TEMPORARY  file to create first and name on a "temporary: " line,
-//                        as the real tool does with the file FFmpeg writes
 //   FAKE_TOOL_SIGNAL     when set, the tool ends by this signal instead of exiting
 //   FAKE_TOOL_LOG        file that gets one line per run, appended as the run
 //                        starts: the arguments after the program, tab-separated
@@ -169,13 +167,6 @@ int main(int argc, char** argv)
     }
 
     std::signal(SIGPIPE, SIG_IGN);
-    if (const char* temporary = std::getenv("FAKE_TOOL_TEMPORARY")) {
-        const int fd = open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0)
-            close(fd);
-        const std::string line = std::string("temporary: ") + temporary + "\n";
-        writeAll(line.data(), line.size());
-    }
     if (const char* text = std::getenv("FAKE_TOOL_TEXT"))
         writeAll(text, std::strlen(text));
 
