@@ -26,12 +26,27 @@ constexpr auto kTerminationGrace = std::chrono::seconds(3);
 // How long finish() waits for a child whose output has already ended.
 constexpr int kFinishWaitMs = 200;
 
+// What the tool started (FFmpeg) may outlive it when it dies by a signal; a
+// run leaves nothing behind. Only for a child that has ended uncollected: its
+// id, and so its group's, cannot have been reused yet.
+void endGroupOf(pid_t pid)
+{
+    ::kill(-pid, SIGKILL);
+}
+
 // A child handed over before it was collected gets a waiter of its own, so it
 // never lingers as a zombie, however long it runs and whatever follows it.
+// From then on only the waiter uses its id.
 void release(pid_t pid)
 {
     try {
         std::thread([pid] {
+            siginfo_t info{};
+            int rc;
+            while ((rc = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT)) != 0 && errno == EINTR) {
+            }
+            if (rc == 0)
+                endGroupOf(pid);
             int status = 0;
             while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
             }
@@ -60,7 +75,6 @@ void sleepOneMillisecond()
 struct ToolProcess::State {
     pid_t pid = -1;
     int readFd = -1;
-    bool reaped = false;
     Exit exit = Exit::NotFinished;
     int exitCode = 0;
     bool terminationRequested = false;
@@ -69,7 +83,6 @@ struct ToolProcess::State {
 
     void recordStatus(int status)
     {
-        reaped = true;
         if (WIFEXITED(status)) {
             exit = Exit::Code;
             exitCode = WEXITSTATUS(status);
@@ -79,7 +92,8 @@ struct ToolProcess::State {
         }
     }
 
-    // True once the child has ended; it stays uncollected.
+    // True once the child has ended (or is no longer ours to wait for); it
+    // stays uncollected.
     bool hasExited() const
     {
         siginfo_t info{};
@@ -88,26 +102,43 @@ struct ToolProcess::State {
         return info.si_pid == pid;
     }
 
-    // True once the child has been collected.
-    bool tryReap()
+    // Ends what is left of an ended child's group, then collects the child.
+    // False while the child runs; once true, its id is forgotten.
+    bool tryCollect()
     {
-        if (pid <= 0 || reaped)
-            return reaped;
-        int status = 0;
-        const pid_t r = ::waitpid(pid, &status, WNOHANG);
-        if (r == pid)
+        if (pid <= 0)
+            return false;
+        siginfo_t info{};
+        if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+            if (errno != ECHILD)
+                return false;
+            // Collected elsewhere, the status unknown.
+        } else {
+            if (info.si_pid != pid)
+                return false;
+            endGroupOf(pid);
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
             recordStatus(status);
-        else if (r < 0 && errno == ECHILD)
-            reaped = true; // collected elsewhere; the status is unknown
-        return reaped;
+        }
+        pid = -1;
+        return true;
     }
 
-    // Hands a child that has not ended to the background collector.
+    // Hands a child that has not been collected to the background waiter and
+    // forgets its id.
+    void handOver()
+    {
+        if (pid > 0 && !tryCollect())
+            release(pid);
+        pid = -1;
+    }
+
     void releaseChild()
     {
         closeFd(readFd);
-        if (pid > 0 && !tryReap())
-            release(pid);
+        handOver();
         *this = State();
     }
 };
@@ -205,12 +236,7 @@ void ToolProcess::finish()
     // The output has ended, so the child is exiting: wait a moment at most.
     for (int waited = 0; !s.hasExited() && waited < kFinishWaitMs; ++waited)
         sleepOneMillisecond();
-    // A stopped tool's group goes with it. Signalled before the child is
-    // collected, while its id is still reserved for the group.
-    if (s.terminationRequested && s.hasExited())
-        ::kill(-s.pid, SIGKILL);
-    if (!s.tryReap())
-        release(s.pid);
+    s.handOver();
 }
 
 ToolProcess::Exit ToolProcess::exitKind() const
@@ -226,8 +252,8 @@ int ToolProcess::exitCode() const
 void ToolProcess::terminate()
 {
     State& s = *m_state;
-    // Only while the child is uncollected: its id cannot have been reused.
-    if (s.pid <= 0 || s.reaped)
+    // Only while the child is ours: an id handed over or collected may be anyone's.
+    if (s.pid <= 0)
         return;
     ::kill(-s.pid, SIGTERM);
     if (!s.terminationRequested) {
@@ -239,7 +265,7 @@ void ToolProcess::terminate()
 void ToolProcess::escalateTermination()
 {
     State& s = *m_state;
-    if (!s.terminationRequested || s.killSent || s.reaped || s.pid <= 0)
+    if (!s.terminationRequested || s.killSent || s.pid <= 0)
         return;
     if (Clock::now() >= s.killDeadline) {
         ::kill(-s.pid, SIGKILL);

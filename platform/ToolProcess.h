@@ -24,7 +24,9 @@ public:
     };
 
     ToolProcess();
-    ~ToolProcess(); // a child still running is left running; collected in the background when it ends
+    // A child still running is left running; collected in the background when
+    // it ends.
+    ~ToolProcess();
     ToolProcess(const ToolProcess&) = delete;
     ToolProcess& operator=(const ToolProcess&) = delete;
 
@@ -49,6 +51,9 @@ public:
     // Closes the pipe and collects the child's exit status. Waits only for a
     // child that has already closed its output (at most a short moment); one
     // that has not exited by then is collected later in the background.
+    // Either way, once the child has ended, whatever is left of its process
+    // group (its job on Windows) is ended before it is collected, and its id
+    // is not used again: a run leaves nothing running.
     void finish();
 
     Exit exitKind() const;

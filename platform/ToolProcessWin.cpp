@@ -190,8 +190,9 @@ void ToolProcess::finish()
         return;
     // The output has ended, so the child is exiting: wait a moment at most.
     ::WaitForSingleObject(s.process, kFinishWaitMs);
-    // Whatever a stopped tool left running goes with it.
-    if (s.terminationRequested && s.hasExited() && s.job)
+    // Whatever an ended tool left running goes with it: a tool that crashed
+    // could not stop FFmpeg.
+    if (s.hasExited() && s.job)
         ::TerminateJobObject(s.job, kForcedExitCode);
     s.recordExit();
     closeHandle(s.process);

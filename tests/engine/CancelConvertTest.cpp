@@ -107,6 +107,43 @@ TEST_F(CancelConvert, AToolThatIgnoresTheRequestIsKilled)
     EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Stopped);
 }
 
+#ifndef _WIN32
+TEST_F(CancelConvert, EveryProcessOfTheToolIsAskedBeforeAnyIsKilled)
+{
+    // Both the tool and its child clean up on the request; neither is forced.
+    const std::string stops = folder.file("stops.txt");
+    const std::string childPidFile = folder.file("child.pid");
+    ::setenv("FAKE_TOOL_TERM_FILE", stops.c_str(), 1);
+    ::setenv("FAKE_TOOL_SLEEP_MS", "600000", 1);
+    ::setenv("FAKE_TOOL_CHILD_PID", childPidFile.c_str(), 1);
+    start();
+    ASSERT_TRUE(eventually([&] { return !readFile(childPidFile).empty(); }));
+    avc.CancelConvert();
+    ASSERT_TRUE(tickUntilComplete());
+    EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Stopped);
+    std::string lines = readFile(stops);
+    EXPECT_NE(lines.find("tool cleaned\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("child cleaned\n"), std::string::npos) << lines;
+}
+
+TEST_F(CancelConvert, AToolGetsItsMomentToCleanUp)
+{
+    const std::string stops = folder.file("stops.txt");
+    ::setenv("FAKE_TOOL_TERM_FILE", stops.c_str(), 1);
+    ::setenv("FAKE_TOOL_TERM_CLEANUP_MS", "500", 1);
+    ::setenv("FAKE_TOOL_SLEEP_MS", "600000", 1);
+    const std::string record = folder.file("arguments.txt");
+    ::setenv("FAKE_TOOL_RECORD", record.c_str(), 1);
+    start();
+    ASSERT_TRUE(eventually([&] { return !readFile(record).empty(); })); // it listens from here on
+    avc.CancelConvert();
+    // Ticks as fast as they come: the grace is measured in time, not ticks.
+    ASSERT_TRUE(tickUntilComplete());
+    EXPECT_EQ(readFile(stops), "tool stopping\ntool cleaned\n");
+    EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Stopped);
+}
+#endif
+
 TEST_F(CancelConvert, WithoutARunChangesNothing)
 {
     // Never run: no event, no timer, no result.

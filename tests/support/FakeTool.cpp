@@ -7,7 +7,15 @@
 //   FAKE_TOOL_EXIT       exit code (default 0)
 //   FAKE_TOOL_CHILD_PID  when set, start a long-sleeping child first and write
 //                        its process id to this file
+//   FAKE_TOOL_CHILD_QUIET when set, that child leaves the output pipe (as the
+//                        real tool's FFmpeg does), so the run can end before it
 //   FAKE_TOOL_IGNORE_TERM when set, ignore SIGTERM (a tool that will not stop)
+//   FAKE_TOOL_TERM_FILE  when set, the tool and its child each append
+//                        "tool stopping" or "child stopping" to this file on
+//                        SIGTERM, take FAKE_TOOL_TERM_CLEANUP_MS (default 0) to
+//                        clean up, append "tool cleaned" or "child cleaned" and
+//                        exit with code 1
+//   FAKE_TOOL_SIGNAL     when set, the tool ends by this signal instead of exiting
 //   FAKE_TOOL_LOG        file that gets one line per run, appended as the run
 //                        starts: the arguments after the program, tab-separated
 // When several tools run at once and each needs its own behaviour, a file
@@ -16,6 +24,7 @@
 // value is a line end).
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -78,6 +87,45 @@ void appendRunLine(const char* path, int argc, char** argv)
     close(fd);
 }
 
+const char* g_role = "tool";
+const char* g_termFile = nullptr;
+long g_cleanupMs = 0;
+
+void appendLine(const char* path, const char* first, const char* second)
+{
+    // Only async-signal-safe calls: this runs in the signal handler too.
+    const int fd = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    char line[64];
+    std::size_t n = 0;
+    for (const char* part : {first, " ", second, "\n"})
+        for (; *part && n < sizeof line; ++part)
+            line[n++] = *part;
+    [[maybe_unused]] const ssize_t written = write(fd, line, n);
+    close(fd);
+}
+
+void stopSlowly(int)
+{
+    appendLine(g_termFile, g_role, "stopping");
+    const timespec pause{g_cleanupMs / 1000, (g_cleanupMs % 1000) * 1000 * 1000};
+    nanosleep(&pause, nullptr);
+    appendLine(g_termFile, g_role, "cleaned");
+    _exit(1);
+}
+
+void writeAll(const char* text, std::size_t left)
+{
+    while (left > 0) {
+        const ssize_t w = write(STDOUT_FILENO, text, left);
+        if (w <= 0)
+            break;
+        text += w;
+        left -= static_cast<std::size_t>(w);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -87,6 +135,10 @@ int main(int argc, char** argv)
         appendRunLine(log, argc, argv);
     if (std::getenv("FAKE_TOOL_IGNORE_TERM"))
         std::signal(SIGTERM, SIG_IGN);
+    if ((g_termFile = std::getenv("FAKE_TOOL_TERM_FILE"))) {
+        g_cleanupMs = envNumber("FAKE_TOOL_TERM_CLEANUP_MS", 0);
+        std::signal(SIGTERM, stopSlowly);
+    }
     if (const char* record = std::getenv("FAKE_TOOL_RECORD")) {
         std::string text;
         for (int i = 0; i < argc; ++i) {
@@ -99,7 +151,14 @@ int main(int argc, char** argv)
     if (const char* pidFile = std::getenv("FAKE_TOOL_CHILD_PID")) {
         const pid_t child = fork();
         if (child == 0) {
-            // The child keeps the inherited pipe open, like a real encoder would.
+            g_role = "child";
+            if (std::getenv("FAKE_TOOL_CHILD_QUIET")) {
+                const int null = open("/dev/null", O_WRONLY);
+                dup2(null, STDOUT_FILENO);
+                dup2(null, STDERR_FILENO);
+                close(null);
+            }
+            // Otherwise the child keeps the inherited pipe open.
             for (int i = 0; i < 600; ++i)
                 sleep(1);
             _exit(0);
@@ -108,15 +167,8 @@ int main(int argc, char** argv)
     }
 
     std::signal(SIGPIPE, SIG_IGN);
-    if (const char* text = std::getenv("FAKE_TOOL_TEXT")) {
-        for (std::size_t left = std::strlen(text); left > 0;) {
-            const ssize_t w = write(STDOUT_FILENO, text, left);
-            if (w <= 0)
-                break;
-            text += w;
-            left -= static_cast<std::size_t>(w);
-        }
-    }
+    if (const char* text = std::getenv("FAKE_TOOL_TEXT"))
+        writeAll(text, std::strlen(text));
 
     long bytes = envNumber("FAKE_TOOL_BYTES", 0);
     char block[512];
@@ -132,5 +184,9 @@ int main(int argc, char** argv)
     const long sleepMs = envNumber("FAKE_TOOL_SLEEP_MS", 0);
     if (sleepMs > 0)
         usleep(static_cast<useconds_t>(sleepMs) * 1000);
+    if (const long signal = envNumber("FAKE_TOOL_SIGNAL", 0)) {
+        std::signal(static_cast<int>(signal), SIG_DFL);
+        raise(static_cast<int>(signal));
+    }
     return static_cast<int>(envNumber("FAKE_TOOL_EXIT", 0));
 }

@@ -79,6 +79,7 @@ void resetFakeToolEnvironment()
 {
     for (const char* name : {"FAKE_TOOL_RECORD", "FAKE_TOOL_BYTES", "FAKE_TOOL_SLEEP_MS", "FAKE_TOOL_EXIT",
                              "FAKE_TOOL_CHILD_PID", "FAKE_TOOL_IGNORE_TERM", "FAKE_TOOL_TEXT",
-                             "FAKE_TOOL_LOG"})
+                             "FAKE_TOOL_LOG", "FAKE_TOOL_CHILD_QUIET", "FAKE_TOOL_TERM_FILE",
+                             "FAKE_TOOL_TERM_CLEANUP_MS", "FAKE_TOOL_SIGNAL"})
         ::unsetenv(name);
 }
