@@ -363,6 +363,28 @@ void operation(KindTimedApplication& app, const char* what, const std::function<
     printHolds(what, f);
 }
 
+// The step every 20 ms for 2 s, as a batch's changes come.
+void repeated(KindTimedApplication& app, const char* what, const std::function<void(frmMain&)>& setUp,
+              const std::function<void(frmMain&)>& step)
+{
+    QElapsedTimer clock;
+    QTimer steps;
+    frmMain* window = nullptr;
+    QObject::connect(&steps, &QTimer::timeout, [&] { step(*window); });
+    operation(app, what, setUp,
+              [&](frmMain& w) {
+                  window = &w;
+                  clock.start();
+                  steps.start(20);
+              },
+              [&] {
+                  if (clock.elapsed() < 2000)
+                      return false;
+                  steps.stop();
+                  return true;
+              });
+}
+
 void operations(KindTimedApplication& app)
 {
     std::printf("\nQueue operations with %d entries queued (1 ms probe)\n", g_entries);
@@ -387,60 +409,26 @@ void operations(KindTimedApplication& app)
         operation(app, "drop of 100 files on the full queue", queued,
                   [&](frmMain& w) { w.lstFilename_OLEDragDrop(hundred); });
         // As a batch of tiny files sets them: one entry done, the next
-        // running, every 20 ms for 2 s.
-        {
-            int next = g_entries / 3;
-            QElapsedTimer clock;
-            QTimer step;
-            frmMain* window = nullptr;
-            QObject::connect(&step, &QTimer::timeout, [&] {
-                window->lstFilename->item(next)->setData(QueueMarkRole, int(QueueMark::Converted));
-                window->lstFilename->item(next + 1)->setData(QueueMarkRole, int(QueueMark::Running));
-                ++next;
-            });
-            operation(app, "mark changes, two every 20 ms for 2 s", queued,
-                      [&](frmMain& w) {
-                          window = &w;
-                          clock.start();
-                          step.start(20);
-                      },
-                      [&] {
-                          if (clock.elapsed() < 2000)
-                              return false;
-                          step.stop();
-                          return true;
-                      });
-        }
-        // Four entries running at once, each telling its percentage every
-        // 20 ms for 2 s.
-        {
-            int percent = 0;
-            QElapsedTimer clock;
-            QTimer step;
-            frmMain* window = nullptr;
-            QObject::connect(&step, &QTimer::timeout, [&] {
-                percent = (percent + 1) % 100;
-                for (int row = 0; row < 4; ++row)
-                    window->lstFilename->item(g_entries / 3 + row)->setData(QueueProgressRole, percent);
-            });
-            operation(app, "percentages of four running entries, every 20 ms for 2 s",
-                      [&](frmMain& w) {
-                          w.queueKeeper().restore(entries);
-                          for (int row = 0; row < 4; ++row)
-                              w.lstFilename->item(g_entries / 3 + row)->setData(QueueMarkRole, int(QueueMark::Running));
-                      },
-                      [&](frmMain& w) {
-                          window = &w;
-                          clock.start();
-                          step.start(20);
-                      },
-                      [&] {
-                          if (clock.elapsed() < 2000)
-                              return false;
-                          step.stop();
-                          return true;
-                      });
-        }
+        // running.
+        int next = g_entries / 3;
+        repeated(app, "mark changes, two every 20 ms for 2 s", queued, [&](frmMain& w) {
+            w.lstFilename->item(next)->setData(QueueMarkRole, int(QueueMark::Converted));
+            w.lstFilename->item(next + 1)->setData(QueueMarkRole, int(QueueMark::Running));
+            ++next;
+        });
+        // Four entries running at once, each telling its percentage.
+        int percent = 0;
+        repeated(app, "percentages of four running entries, every 20 ms for 2 s",
+                 [&](frmMain& w) {
+                     w.queueKeeper().restore(entries);
+                     for (int row = 0; row < 4; ++row)
+                         w.lstFilename->item(g_entries / 3 + row)->setData(QueueMarkRole, int(QueueMark::Running));
+                 },
+                 [&](frmMain& w) {
+                     percent = (percent + 1) % 100;
+                     for (int row = 0; row < 4; ++row)
+                         w.lstFilename->item(g_entries / 3 + row)->setData(QueueProgressRole, percent);
+                 });
         operation(app, "remove the middle entry", queuedSelected, [](frmMain& w) { w.imgRemove_Click(); });
         operation(app, "up from the middle entry", queuedSelected, [](frmMain& w) { w.imgUp_Click(); });
         operation(app, "down from the middle entry", queuedSelected, [](frmMain& w) { w.imgDown_Click(); });
