@@ -1,9 +1,10 @@
 // The kept queue with 10,000 entries: what writing it costs and where that
 // time is spent (the GUI thread's snapshot, the writer thread's serialising,
-// writing and syncing), what restoring it costs at start, and how long the
-// real window's event loop is held while such a queue is being kept.
+// writing and syncing), what restoring it costs at start, how long the real
+// window's event loop is held while such a queue is being kept, and how long
+// each queue operation holds it with that many entries queued.
 //
-//   queue_bench [--entries 10000] [--runs 15]
+//   queue_bench [--entries 10000] [--runs 15] [--only writing|restoring|holding|operations]
 #include "BatchRig.h"
 #include "Stats.h"
 #include "TimedApplication.h"
@@ -15,6 +16,7 @@
 #include "ui/main/frmMain.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QFileInfo>
 #include <QListWidget>
@@ -84,6 +86,7 @@ private:
 
 int g_entries = 10000;
 int g_runs = 15;
+std::string g_only;
 
 // A temporary program folder and settings store, as a test gives the window.
 struct Place {
@@ -340,6 +343,111 @@ void holding(KindTimedApplication& app)
     }
 }
 
+// How long one queue operation holds the event loop with g_entries queued:
+// the operation is one delivery of its own (as a click or a drop is), then
+// the next 300 ms (the list's layout and repaints, the keeper's write).
+void operation(KindTimedApplication& app, const char* what, const std::function<void(frmMain&)>& setUp,
+               const std::function<void(frmMain&)>& act, const std::function<bool()>& stop = {})
+{
+    Place place;
+    auto w = shownWindow(true);
+    setUp(*w);
+    runEvents(QueueKeeper::kDelayMs + 50);
+    waitUntil([&] { return !w->queueKeeper().writer().busy(); });
+    bool done = false;
+    QTimer::singleShot(0, w.get(), [&] {
+        act(*w);
+        done = true;
+    });
+    const HoldFigures f = recordHolds(app, *w, [&] { return done && (!stop || stop()); });
+    printHolds(what, f);
+}
+
+// The step every 20 ms for 2 s, as a batch's changes come.
+void repeated(KindTimedApplication& app, const char* what, const std::function<void(frmMain&)>& setUp,
+              const std::function<void(frmMain&)>& step)
+{
+    QElapsedTimer clock;
+    QTimer steps;
+    frmMain* window = nullptr;
+    QObject::connect(&steps, &QTimer::timeout, [&] { step(*window); });
+    operation(app, what, setUp,
+              [&](frmMain& w) {
+                  window = &w;
+                  clock.start();
+                  steps.start(20);
+              },
+              [&] {
+                  if (clock.elapsed() < 2000)
+                      return false;
+                  steps.stop();
+                  return true;
+              });
+}
+
+void operations(KindTimedApplication& app)
+{
+    std::printf("\nQueue operations with %d entries queued (1 ms probe)\n", g_entries);
+    const KeptEntries entries = sampleQueue(g_entries);
+    QTemporaryDir files;
+    QStringList paths;
+    for (const KeptEntry& e : entries) {
+        paths << files.filePath(e.name);
+        QFile(paths.last()).open(QIODevice::WriteOnly);
+    }
+    const QStringList hundred = paths.mid(0, 100);
+    const auto queued = [&](frmMain& w) { w.queueKeeper().restore(entries); };
+    const auto queuedSelected = [&](frmMain& w) {
+        w.queueKeeper().restore(entries);
+        w.lstFilename->setCurrentRow(g_entries / 2);
+    };
+    for (int run = 0; run < 3; ++run) {
+        std::printf(" run %d\n", run + 1);
+        operation(app, "drop of all the entries' files on an empty queue", [](frmMain&) {},
+                  [&](frmMain& w) { w.lstFilename_OLEDragDrop(paths); },
+                  [] { return true; });
+        operation(app, "drop of 100 files on the full queue", queued,
+                  [&](frmMain& w) { w.lstFilename_OLEDragDrop(hundred); });
+        // As a batch of tiny files sets them: one entry done, the next
+        // running.
+        int next = g_entries / 3;
+        repeated(app, "mark changes, two every 20 ms for 2 s", queued, [&](frmMain& w) {
+            w.lstFilename->item(next)->setData(QueueMarkRole, int(QueueMark::Converted));
+            w.lstFilename->item(next + 1)->setData(QueueMarkRole, int(QueueMark::Running));
+            ++next;
+        });
+        // Four entries running at once, each telling its percentage.
+        int percent = 0;
+        repeated(app, "percentages of four running entries, every 20 ms for 2 s",
+                 [&](frmMain& w) {
+                     w.queueKeeper().restore(entries);
+                     for (int row = 0; row < 4; ++row)
+                         w.lstFilename->item(g_entries / 3 + row)->setData(QueueMarkRole, int(QueueMark::Running));
+                 },
+                 [&](frmMain& w) {
+                     percent = (percent + 1) % 100;
+                     for (int row = 0; row < 4; ++row)
+                         w.lstFilename->item(g_entries / 3 + row)->setData(QueueProgressRole, percent);
+                 });
+        operation(app, "remove the middle entry", queuedSelected, [](frmMain& w) { w.imgRemove_Click(); });
+        operation(app, "up from the middle entry", queuedSelected, [](frmMain& w) { w.imgUp_Click(); });
+        operation(app, "down from the middle entry", queuedSelected, [](frmMain& w) { w.imgDown_Click(); });
+        operation(app, "clear all files", queued, [](frmMain& w) { w.mmuClearAllFiles_Click(); });
+        // Putting a kept queue back: from show() of a new window (its
+        // question answered Yes) until the queue is back and kept.
+        {
+            Place place;
+            QueueFile::write(QueueKeeper::defaultPath(), entries);
+            auto w = window(QMessageBox::Yes);
+            QTimer::singleShot(0, w.get(), [&] { w->show(); });
+            const HoldFigures f = recordHolds(app, *w, [&] { return w->queueKeeper().keeping(); });
+            if (w->lstFilename->count() != g_entries)
+                std::printf("  restore gave %d entries!\n", w->lstFilename->count());
+            printHolds("put a kept queue back at start (shown, Yes, lists filled)", f);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -351,12 +459,20 @@ int main(int argc, char** argv)
             g_entries = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--runs") == 0)
             g_runs = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--only") == 0)
+            g_only = argv[i + 1];
     }
     KindTimedApplication app(argc, argv);
     std::printf("queue_bench: %ld cores, load %s\n", sysconf(_SC_NPROCESSORS_ONLN), loadAverage().c_str());
-    writing();
-    restoring();
-    holding(app);
+    const auto wanted = [](const char* part) { return g_only.empty() || g_only == part; };
+    if (wanted("writing"))
+        writing();
+    if (wanted("restoring"))
+        restoring();
+    if (wanted("holding"))
+        holding(app);
+    if (wanted("operations"))
+        operations(app);
     std::printf("load after %s\n", loadAverage().c_str());
     return 0;
 }

@@ -1,8 +1,20 @@
 #include "QueueList.h"
 
+#include "QueueMarkDelegate.h"
+
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+// How long one slice of measuring may hold the event loop.
+constexpr qint64 kMeasureSliceNs = 4000000;
+
+} // namespace
 
 QueueList::QueueList(QWidget* parent)
     : QListWidget(parent)
@@ -11,6 +23,101 @@ QueueList::QueueList(QWidget* parent)
     setDragDropMode(QAbstractItemView::DropOnly);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
+    setUniformItemSizes(true);
+
+    m_measure.setSingleShot(true);
+    m_measure.setInterval(0);
+    connect(&m_measure, &QTimer::timeout, this, &QueueList::measureSome);
+    const QAbstractItemModel* rows = model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        m_sizes.insert(m_sizes.begin() + first, std::size_t(last - first + 1), QSize());
+        m_measure.start();
+    });
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        m_sizes.erase(m_sizes.begin() + first, m_sizes.begin() + last + 1);
+        applyLargestSize();
+    });
+    connect(rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                forgetSizes(topLeft.row(), bottomRight.row());
+            });
+    connect(rows, &QAbstractItemModel::modelReset, this, &QueueList::forgetAllSizes);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, &QueueList::forgetAllSizes);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, &QueueList::forgetAllSizes);
+}
+
+bool QueueList::allRowsMeasured() const
+{
+    return !m_measure.isActive();
+}
+
+void QueueList::changeEvent(QEvent* event)
+{
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        forgetAllSizes();
+}
+
+QueueMarkDelegate* QueueList::markDelegate() const
+{
+    return qobject_cast<QueueMarkDelegate*>(itemDelegate());
+}
+
+void QueueList::forgetSizes(int first, int last)
+{
+    if (first < 0 || last >= int(m_sizes.size()))
+        return;
+    std::fill(m_sizes.begin() + first, m_sizes.begin() + last + 1, QSize());
+    m_measure.start();
+}
+
+void QueueList::forgetAllSizes()
+{
+    m_sizes.assign(std::size_t(count()), QSize());
+    applyLargestSize(); // an emptied list forgets its widest entry at once
+    if (!m_sizes.empty())
+        m_measure.start();
+}
+
+void QueueList::measureSome()
+{
+    QueueMarkDelegate* delegate = markDelegate();
+    if (!delegate)
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QElapsedTimer slice;
+    slice.start();
+    const QAbstractItemModel* rows = model();
+    bool unmeasuredLeft = false;
+    for (std::size_t row = 0; row < m_sizes.size(); ++row) {
+        if (m_sizes[row].isValid())
+            continue;
+        if (slice.nsecsElapsed() > kMeasureSliceNs) {
+            unmeasuredLeft = true;
+            break;
+        }
+        m_sizes[row] = delegate->entrySize(option, rows->index(int(row), 0));
+    }
+    applyLargestSize();
+    if (unmeasuredLeft)
+        m_measure.start();
+}
+
+void QueueList::applyLargestSize()
+{
+    QueueMarkDelegate* delegate = markDelegate();
+    if (!delegate)
+        return;
+    QSize largest(0, 0);
+    for (const QSize& size : m_sizes) {
+        if (size.isValid())
+            largest = largest.expandedTo(size);
+    }
+    if (largest == delegate->rowSize())
+        return;
+    delegate->setRowSize(largest);
+    scheduleDelayedItemsLayout();
 }
 
 void QueueList::dragEnterEvent(QDragEnterEvent* event)

@@ -27,6 +27,8 @@ QueueMarkDelegate::QueueMarkDelegate(QObject* parent)
 void QueueMarkDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    // Rows share one height: a name with a line break would not fit its row.
+    option->text = oneLine(option->text);
     option->icon = m_icons[int(markOf(index))];
     option->features |= QStyleOptionViewItem::HasDecoration;
     option->decorationSize = option->icon.actualSize(QSize(16, 16));
@@ -34,6 +36,33 @@ void QueueMarkDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
     const QVariant progress = index.data(QueueProgressRole);
     if (progress.isValid() && progress.toInt() >= 0 && markOf(index) == QueueMark::Running)
         option->text += QStringLiteral("   %1 %").arg(progress.toInt());
+}
+
+QSize QueueMarkDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return entrySize(option, index).expandedTo(m_rowSize);
+}
+
+QSize QueueMarkDelegate::entrySize(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return QStyledItemDelegate::sizeHint(option, index);
+}
+
+QString QueueMarkDelegate::oneLine(const QString& name)
+{
+    QString shown;
+    shown.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        // Unicode's mandatory breaks; CR LF is one.
+        if (c == u'\r' && i + 1 < name.size() && name.at(i + 1) == u'\n')
+            continue;
+        if (c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == 0x0085 || c == 0x2028 || c == 0x2029)
+            shown += QChar(0x23CE);
+        else
+            shown += QChar(c);
+    }
+    return shown;
 }
 
 QString QueueMarkDelegate::toolTipOf(const QModelIndex& index)

@@ -17,6 +17,17 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
+    // At least rowSize(): the queue's rows share one size.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // What the entry itself needs.
+    QSize entrySize(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    const QSize& rowSize() const { return m_rowSize; }
+    void setRowSize(const QSize& size) { m_rowSize = size; }
+
+    // A name as its row shows it: on one line, each line break in it shown
+    // as "⏎". The entry keeps its name as it is.
+    static QString oneLine(const QString& name);
+
     // The tooltip of an entry: why it failed or was stopped, or why its
     // output has another name; nothing for an entry without a mark.
     static QString toolTipOf(const QModelIndex& index);
@@ -26,4 +37,5 @@ protected:
 
 private:
     QIcon m_icons[5];
+    QSize m_rowSize{0, 0};
 };

@@ -3,6 +3,8 @@
 
 #include "QueueKeeper.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 void frmMain::offerKeptQueue()
@@ -14,8 +16,15 @@ void frmMain::offerKeptQueue()
         const QMessageBox::StandardButton answer =
             showPrompt(QStringLiteral("%1 files were left in the queue last time. Put them back?").arg(left),
                        kApplicationTitle, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
-        if (answer == QMessageBox::Yes)
-            m_queueKeeper->restore(kept);
+        if (answer == QMessageBox::Yes) {
+            // On the next turn: reading the file and filling the lists with
+            // thousands of entries would hold the window twice as long at once.
+            QTimer::singleShot(0, this, [this, kept] {
+                m_queueKeeper->restore(kept);
+                m_queueKeeper->startKeeping();
+            });
+            return;
+        }
     }
     // Whatever was not put back is discarded with the next write.
     m_queueKeeper->startKeeping();

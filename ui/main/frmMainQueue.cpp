@@ -21,6 +21,18 @@ QString lineText(const QListWidget* list, int position)
     return item ? item->text() : QString();
 }
 
+// Appends line i of names and of directories to each list, all in one
+// insertion per list: the lists and whatever watches them hear of one
+// change, however many files a drop brings.
+void appendEntries(QListWidget* nameList, QListWidget* pathList, const QStringList& directories,
+                   const QStringList& names)
+{
+    const QSignalBlocker blockNames(nameList);
+    const QSignalBlocker blockPaths(pathList);
+    nameList->addItems(names);
+    pathList->addItems(directories);
+}
+
 } // namespace
 
 int frmMain::selectedPosition() const
@@ -31,10 +43,7 @@ int frmMain::selectedPosition() const
 
 void frmMain::AddQueueEntry(const QString& directory, const QString& fileName)
 {
-    const QSignalBlocker blockNames(lstFilename);
-    const QSignalBlocker blockPaths(lstPath);
-    lstFilename->addItem(fileName);
-    lstPath->addItem(directory);
+    appendEntries(lstFilename, lstPath, {directory}, {fileName});
 }
 
 QString frmMain::GetFilePath(const QString& FileName)
@@ -62,8 +71,15 @@ QString frmMain::TrimAtNull(const QString& text)
 
 void frmMain::lstFilename_OLEDragDrop(const QStringList& paths)
 {
-    for (const QString& path : paths)
-        AddQueueEntry(GetFilePath(path), GetLongFileName(path));
+    QStringList directories;
+    QStringList names;
+    directories.reserve(paths.size());
+    names.reserve(paths.size());
+    for (const QString& path : paths) {
+        directories << GetFilePath(path);
+        names << GetLongFileName(path);
+    }
+    appendEntries(lstFilename, lstPath, directories, names);
 }
 
 void frmMain::lstFilename_Click()
