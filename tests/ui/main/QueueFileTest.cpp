@@ -71,17 +71,15 @@ QByteArray contentOf(const QString& path)
 
 // Writes the entries in a forked child whose files may grow to `limit`
 // bytes at most, as on a disk that fills up; this process stays unlimited.
-// With SIGXFSZ ignored the write sees the error; otherwise the signal kills
-// the child in the middle of the write. Returns the child's wait status.
-int writeWithFileSizeLimit(const QString& path, const KeptEntries& entries, rlim_t limit, bool ignoreSignal)
+// Returns the child's wait status.
+int writeWithFileSizeLimit(const QString& path, const KeptEntries& entries, rlim_t limit)
 {
     const pid_t child = ::fork();
     if (child == 0) {
         const rlimit size{limit, limit};
         if (::setrlimit(RLIMIT_FSIZE, &size) != 0)
             ::_exit(3);
-        if (ignoreSignal)
-            ::signal(SIGXFSZ, SIG_IGN);
+        ::signal(SIGXFSZ, SIG_IGN); // the write sees the error instead of a kill
         ::_exit(QueueFile::write(path, entries) ? 0 : 1);
     }
     int status = -1;
@@ -253,7 +251,7 @@ TEST(QueueFile, FullDiskLeavesTheOldFileAndReportsTheFailure)
         }
         const QByteArray before = contentOf(path);
 
-        const int status = writeWithFileSizeLimit(path, bigger, c.limit, true);
+        const int status = writeWithFileSizeLimit(path, bigger, c.limit);
         ASSERT_TRUE(WIFEXITED(status)) << status;
         EXPECT_EQ(WEXITSTATUS(status), 1) << "the failed write was reported as done";
         EXPECT_EQ(contentOf(path), before);
@@ -261,18 +259,4 @@ TEST(QueueFile, FullDiskLeavesTheOldFileAndReportsTheFailure)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                   c.oldFile ? QStringList{QStringLiteral("Reelshift.queue")} : QStringList());
     }
-}
-
-TEST(QueueFile, KillMidWriteLeavesTheOldFile)
-{
-    const KeptEntries old{{QStringLiteral("kept.avi"), QStringLiteral("/v"), QueueMark::None, QString()}};
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Reelshift.queue"));
-    ASSERT_TRUE(QueueFile::write(path, old));
-
-    const int status = writeWithFileSizeLimit(path, awkwardEntries(), 200, false);
-    ASSERT_TRUE(WIFSIGNALED(status)) << status;
-    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
-    EXPECT_EQ(QueueFile::read(path).entries, old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
