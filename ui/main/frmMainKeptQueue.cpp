@@ -31,5 +31,7 @@ void frmMain::offerKeptQueue()
 void frmMain::showKeptQueueTrouble(const QString& trouble)
 {
     lblKeptQueue->setText(trouble);
+    // A long reason may not fit the panel's two lines.
+    lblKeptQueue->setToolTip(trouble);
     lblKeptQueue->setVisible(!trouble.isEmpty());
 }
