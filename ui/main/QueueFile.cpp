@@ -203,22 +203,36 @@ QueueFile::Contents QueueFile::decode(const QByteArray& data)
     return contents;
 }
 
-bool QueueFile::write(const QString& path, const KeptEntries& entries)
+bool QueueFile::write(const QString& path, const KeptEntries& entries, QString* error)
 {
-    if (entries.isEmpty())
-        return !QFileInfo::exists(path) || QFile::remove(path);
+    const auto fail = [error](const QFileDevice& file) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    };
+    if (entries.isEmpty()) {
+        QFile file(path);
+        return !QFileInfo::exists(path) || file.remove() || fail(file);
+    }
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray data = encode(entries);
     // Writes beside the file and renames over it on commit, after syncing
-    // the new content to disk.
+    // the new content to disk. Unbuffered: a buffered device writes its last
+    // part inside commit(), which renames even when that write fails (a full
+    // disk), putting a cut file over the good one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data) != data.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(file);
+    if (file.write(data) != data.size() || file.error() != QFileDevice::NoError) {
+        // A short write sets no error of its own.
+        const QString why = file.error() != QFileDevice::NoError ? file.errorString()
+                                                                 : QStringLiteral("only part of it could be written");
         file.cancelWriting();
+        if (error)
+            *error = why;
         return false;
     }
-    return file.commit();
+    return file.commit() || fail(file);
 }
 
 QueueFile::Contents QueueFile::read(const QString& path)

@@ -10,8 +10,9 @@
 // a checksum of the rest, then one line per entry (mark, name, folder, reason,
 // separated by tabs, with backslash escapes), so any name round-trips and a
 // file cut short or changed by hand is recognised. Written whole under a
-// temporary name and renamed over the old file: a kill at any moment leaves
-// the old queue or the new one.
+// temporary name and renamed over the old file only once every byte is
+// written: a kill or a full disk at any moment leaves the old queue or the
+// new one.
 class QueueFile {
 public:
     static constexpr int kVersion = 1;
@@ -32,8 +33,8 @@ public:
     static Contents decode(const QByteArray& data);
 
     // Keeps the entries; an empty queue removes the file (nothing is kept).
-    // False when the old file, if any, is still there.
-    static bool write(const QString& path, const KeptEntries& entries);
+    // False when the old file, if any, is still there; error then says why.
+    static bool write(const QString& path, const KeptEntries& entries, QString* error = nullptr);
     static Contents read(const QString& path);
 
     // Moves a file that cannot be read out of the way, under a name that says

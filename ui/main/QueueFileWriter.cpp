@@ -2,8 +2,11 @@
 
 #include "QueueFile.h"
 
-QueueFileWriter::QueueFileWriter(const QString& path)
+#include <algorithm>
+
+QueueFileWriter::QueueFileWriter(const QString& path, Report report)
     : m_path(path)
+    , m_report(std::move(report))
 {
 }
 
@@ -50,19 +53,40 @@ int QueueFileWriter::writes() const
 void QueueFileWriter::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    auto retryDelay = kFirstRetryDelay;
     for (;;) {
-        m_wake.wait(lock, [this] { return m_pending || m_stopping; });
-        if (!m_pending)
-            return; // stopping, nothing left to write
-        const KeptEntries entries = std::move(*m_pending);
+        const auto due = [this] { return m_pending || m_stopping; };
+        if (m_failed) {
+            // Woken early only by a newer queue or the end.
+            m_wake.wait_until(lock, std::chrono::steady_clock::now() + retryDelay, due);
+            if (m_stopping && !m_pending)
+                return;
+        } else {
+            m_wake.wait(lock, due);
+            if (!m_pending)
+                return; // stopping, nothing left to write
+        }
+        KeptEntries entries = m_pending ? std::move(*m_pending) : std::move(*m_failed);
+        const bool again = !m_pending;
         m_pending.reset();
+        m_failed.reset();
         m_writing = true;
         lock.unlock();
-        // A failed write leaves the previous file; the next change tries again.
-        QueueFile::write(m_path, entries);
+        QString error;
+        const bool written = QueueFile::write(m_path, entries, &error);
+        if (m_report)
+            m_report(written ? QString() : error);
         lock.lock();
         m_writing = false;
         ++m_writes;
+        if (written) {
+            retryDelay = kFirstRetryDelay;
+        } else {
+            if (!m_pending)
+                m_failed = std::move(entries);
+            if (again)
+                retryDelay = std::min(retryDelay * 2, kLongestRetryDelay);
+        }
         if (!m_pending)
             m_idle.notify_all();
     }

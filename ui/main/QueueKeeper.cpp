@@ -3,6 +3,7 @@
 #include "QueueEntryMarks.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QSettings>
@@ -22,8 +23,21 @@ QueueKeeper::QueueKeeper(QListWidget* names, QListWidget* folders, QObject* pare
     , m_names(names)
     , m_folders(folders)
     , m_path(defaultPath())
-    , m_writer(m_path)
+    , m_lock(m_path + QLatin1String(".lock"))
+    , m_writer(m_path, [this](const QString& error) {
+        QMetaObject::invokeMethod(this, [this, error] { written(error); }, Qt::QueuedConnection);
+    })
 {
+    // Held as long as the program runs, so never stale by age; a crashed
+    // copy's lock is taken over when its process is gone.
+    m_lock.setStaleLockTime(0);
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    if (!m_lock.tryLock(0)) {
+        m_trouble = m_lock.error() == QLockFile::LockFailedError
+                        ? QStringLiteral("Queue not kept on disk: another copy of the program keeps it.")
+                        : QStringLiteral("Queue not kept on disk: its lock file cannot be made.");
+    }
+
     // Not restarted by later changes: a steady stream of them (a batch of
     // tiny files) is still written every kDelayMs.
     m_delay.setObjectName(QStringLiteral("queueKeeperDelay"));
@@ -67,6 +81,8 @@ void QueueKeeper::watch(QListWidget* list)
 
 KeptEntries QueueKeeper::takeKept()
 {
+    if (!owner())
+        return {};
     const QueueFile::Contents kept = QueueFile::read(m_path);
     m_keptFileFound = kept.state != QueueFile::State::Missing;
     if (kept.state == QueueFile::State::Unreadable || kept.state == QueueFile::State::NewerVersion)
@@ -92,6 +108,8 @@ void QueueKeeper::restore(const KeptEntries& entries)
 
 void QueueKeeper::startKeeping()
 {
+    if (!owner())
+        return;
     m_keeping = true;
     // Replaces a kept queue that was put back or turned down; with nothing
     // kept and nothing queued there is nothing to write.
@@ -135,4 +153,22 @@ void QueueKeeper::save()
 {
     m_delay.stop();
     m_writer.submit(snapshot());
+}
+
+void QueueKeeper::written(const QString& error)
+{
+    if (error.isEmpty()) {
+        m_failures = 0;
+        setTrouble(QString());
+    } else if (++m_failures == kFailuresTold) {
+        setTrouble(QStringLiteral("Queue not kept on disk: %1. Trying again.").arg(error));
+    }
+}
+
+void QueueKeeper::setTrouble(const QString& trouble)
+{
+    if (trouble == m_trouble)
+        return;
+    m_trouble = trouble;
+    emit troubleChanged(m_trouble);
 }

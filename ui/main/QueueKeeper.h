@@ -4,6 +4,7 @@
 #include "QueueFile.h"
 #include "QueueFileWriter.h"
 
+#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -14,12 +15,16 @@ class QListWidget;
 // that a program ended mid-batch can put it back on the next start. Changes
 // are noticed on the lists' models; those that come in a row are written
 // together a moment later, from one snapshot taken on the GUI thread, by a
-// writer thread.
+// writer thread. One running copy of the program owns the kept queue, through
+// a lock file beside it held for the keeper's life; a copy that cannot have
+// it neither offers nor keeps one.
 class QueueKeeper : public QObject {
     Q_OBJECT
 public:
     // How long after a change the queue is written.
     static constexpr int kDelayMs = 250;
+    // Writes failed in a row before the user is told.
+    static constexpr int kFailuresTold = 2;
 
     QueueKeeper(QListWidget* names, QListWidget* folders, QObject* parent = nullptr);
     // Writes a change still waiting; the lists must still be there.
@@ -28,6 +33,12 @@ public:
     // The kept queue's file: beside the per-user settings store.
     static QString defaultPath();
     const QString& path() const { return m_path; }
+
+    // False when another running copy owns the kept queue (or the lock could
+    // not be made): then nothing is taken, put back or kept.
+    bool owner() const { return m_lock.isLocked(); }
+    // What keeps the queue from being kept, for the user; empty when nothing.
+    const QString& trouble() const { return m_trouble; }
 
     // What an earlier run kept. A file that cannot be read is moved aside and
     // counts as nothing kept.
@@ -46,16 +57,27 @@ public:
     KeptEntries snapshot() const;
     QueueFileWriter& writer() { return m_writer; }
 
+signals:
+    // trouble() changed: once when writes keep failing, once when one works
+    // again.
+    void troubleChanged(const QString& trouble);
+
 private:
     void watch(QListWidget* list);
     void changed();
     void save();
+    // On the GUI thread, after each write the writer tried.
+    void written(const QString& error);
+    void setTrouble(const QString& trouble);
 
     QListWidget* m_names;
     QListWidget* m_folders;
     const QString m_path;
+    QLockFile m_lock; // released after the writer's last write
     QTimer m_delay;
     QueueFileWriter m_writer;
     bool m_keeping = false;
     bool m_keptFileFound = false;
+    int m_failures = 0; // writes failed in a row
+    QString m_trouble;
 };

@@ -192,6 +192,8 @@ public:
     QLabel* lblSummary = nullptr;
     // While several run at once: the selected entry's own progress.
     QProgressBar* prgSelected = nullptr;
+    // At the panel's foot, while the queue cannot be kept on disk: why.
+    QLabel* lblKeptQueue = nullptr;
 
     // Menus.
     QMenu* mmuFile = nullptr;
@@ -260,6 +262,7 @@ private:
     // Once the window shows: offers the queue an earlier run left, then keeps
     // the queue from then on.
     void offerKeptQueue();
+    void showKeptQueueTrouble(const QString& trouble);
     void loadSettings();
     void saveSettings();
 

@@ -271,6 +271,11 @@ void frmMain::createBatchFigures()
     lblSummary = label(Frame4, "lblSummary", QString(), twipRect(120, 3300, 3210, 510));
     lblSummary->setWordWrap(true);
     lblSummary->hide();
+
+    lblKeptQueue = label(Frame4, "lblKeptQueue", QString(), twipRect(120, 4515, 3210, 405));
+    lblKeptQueue->setWordWrap(true);
+    lblKeptQueue->setTextFormat(Qt::PlainText);
+    lblKeptQueue->hide();
 }
 
 void frmMain::createMenus()

@@ -6,6 +6,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QLockFile>
+#include <QSignalSpy>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using KeptQueueTest = KeptQueueFixture;
 
@@ -183,4 +188,87 @@ TEST_F(KeptQueueTest, TenThousandKeptEntriesArePutBackInOrder)
     EXPECT_EQ(prompts[0].text, "6000 files were left in the queue last time. Put them back?");
     EXPECT_EQ(queueOf(*w), entries);
     EXPECT_EQ(w->selectedPosition(), -1);
+}
+
+TEST_F(KeptQueueTest, SecondCopyNeitherOffersNorTouchesTheFirstCopysQueue)
+{
+    auto first = startWindow(QMessageBox::Yes);
+    queue(*first, {"a.avi", "b.avi", "c.avi"});
+    first->queueKeeper().flush();
+    const KeptEntries firstQueue = kept().entries;
+    ASSERT_EQ(firstQueue.size(), 3);
+
+    {
+        // Whatever it were asked, the second copy would answer No.
+        auto second = openWindow();
+        second->setPrompt([this](const QString& text, const QString& caption, QMessageBox::Icon icon,
+                                 QMessageBox::StandardButtons buttons) {
+            prompts.push_back({text, caption, icon, buttons});
+            return QMessageBox::No;
+        });
+        second->show();
+        EXPECT_TRUE(waitFor([&] { return second->lblKeptQueue->isVisible(); }));
+        EXPECT_EQ(second->lblKeptQueue->text(), "Queue not kept on disk: another copy of the program keeps it.");
+        EXPECT_TRUE(prompts.empty());
+        EXPECT_EQ(second->lstFilename->count(), 0);
+        second->AddQueueEntry("/other", "second.avi");
+        second->mmuClearAllFiles->trigger();
+        second->close();
+    }
+    EXPECT_EQ(kept().entries, firstQueue);
+    EXPECT_FALSE(first->lblKeptQueue->isVisible());
+
+    // The first copy ends with nothing waiting to be written.
+    first->close();
+    first.reset();
+    auto next = startWindow(QMessageBox::Yes);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].text, "3 files were left in the queue last time. Put them back?");
+    EXPECT_EQ(queueOf(*next), firstQueue);
+}
+
+TEST_F(KeptQueueTest, CrashedCopysLockIsTakenOver)
+{
+    writeKept({entry("a.avi", "/v"), entry("b.avi", "/v")});
+    // A copy that took the lock and ended without letting it go.
+    const QString lockPath = keptPath() + QStringLiteral(".lock");
+    const pid_t crashed = ::fork();
+    if (crashed == 0) {
+        QLockFile lock(lockPath);
+        ::_exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = -1;
+    ::waitpid(crashed, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_TRUE(QFile::exists(lockPath));
+
+    auto w = startWindow(QMessageBox::Yes);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(names(*w), QStringList({"a.avi", "b.avi"}));
+    EXPECT_FALSE(w->lblKeptQueue->isVisible());
+    w->AddQueueEntry("/z", "new.avi");
+    EXPECT_TRUE(waitFor([&] { return kept().entries.size() == 3; }));
+}
+
+TEST_F(KeptQueueTest, FailingWritesAreTriedAgainAndSaidOnceWithoutAQuestion)
+{
+    auto w = startWindow(QMessageBox::Yes);
+    QSignalSpy told(&w->queueKeeper(), &QueueKeeper::troubleChanged);
+    // A folder where the file goes: no write can put the file there.
+    ASSERT_TRUE(QDir().mkpath(keptPath()));
+    w->AddQueueEntry("/v", "a.avi");
+
+    EXPECT_TRUE(waitFor([&] { return w->lblKeptQueue->isVisible(); }));
+    EXPECT_TRUE(w->lblKeptQueue->text().startsWith("Queue not kept on disk: ")) << w->lblKeptQueue->text().toStdString();
+    EXPECT_TRUE(w->lblKeptQueue->text().endsWith(". Trying again.")) << w->lblKeptQueue->text().toStdString();
+    const int triedWhenTold = w->queueKeeper().writer().writes();
+    EXPECT_TRUE(waitFor([&] { return w->queueKeeper().writer().writes() > triedWhenTold; }));
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_TRUE(prompts.empty());
+
+    // Tried again with no further change, until it works.
+    ASSERT_TRUE(QDir().rmdir(keptPath()));
+    EXPECT_TRUE(waitFor([&] { return kept().entries == KeptEntries{entry("a.avi", "/v")}; }));
+    EXPECT_TRUE(waitFor([&] { return !w->lblKeptQueue->isVisible(); }));
+    EXPECT_EQ(told.count(), 2);
 }

@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using State = QueueFile::State;
@@ -59,6 +64,30 @@ QByteArray withHeader(const QByteArray& body, int entries, int version = QueueFi
 {
     return "ReelshiftQueue " + QByteArray::number(version) + "\nentries " + QByteArray::number(entries)
            + " sha256 " + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() + "\n" + body;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes the entries in a forked child whose files may grow to `limit`
+// bytes at most, as on a disk that fills up; this process stays unlimited.
+// Returns the child's wait status.
+int writeWithFileSizeLimit(const QString& path, const KeptEntries& entries, rlim_t limit)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit size{limit, limit};
+        if (::setrlimit(RLIMIT_FSIZE, &size) != 0)
+            ::_exit(3);
+        ::signal(SIGXFSZ, SIG_IGN); // the write sees the error instead of a kill
+        ::_exit(QueueFile::write(path, entries) ? 0 : 1);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    return status;
 }
 
 } // namespace
@@ -197,11 +226,40 @@ TEST(QueueFile, SetAsideNeverReplacesAnEarlierOne)
     EXPECT_EQ(QueueFile::setAside(path, State::NewerVersion), path + ".newer-version");
     EXPECT_FALSE(QFile::exists(path));
 
-    const auto content = [](const QString& p) {
-        QFile file(p);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    EXPECT_EQ(contentOf(path + ".unreadable"), "first");
+    EXPECT_EQ(contentOf(path + ".unreadable-2"), "second");
+    EXPECT_EQ(contentOf(path + ".newer-version"), "third");
+}
+
+TEST(QueueFile, FullDiskLeavesTheOldFileAndReportsTheFailure)
+{
+    const KeptEntries old{{QStringLiteral("kept.avi"), QStringLiteral("/v"), QueueMark::None, QString()}};
+    const KeptEntries bigger = awkwardEntries();
+    ASSERT_GT(QueueFile::encode(bigger).size(), 200);
+    const struct {
+        const char* title;
+        rlim_t limit;
+        bool oldFile;
+    } cases[] = {
+        {"no byte fits", 0, true},
+        {"the header fits", 200, true},
+        {"nothing kept before", 200, false},
     };
-    EXPECT_EQ(content(path + ".unreadable"), "first");
-    EXPECT_EQ(content(path + ".unreadable-2"), "second");
-    EXPECT_EQ(content(path + ".newer-version"), "third");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Reelshift.queue"));
+        if (c.oldFile) {
+            ASSERT_TRUE(QueueFile::write(path, old));
+        }
+        const QByteArray before = contentOf(path);
+
+        const int status = writeWithFileSizeLimit(path, bigger, c.limit);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << "the failed write was reported as done";
+        EXPECT_EQ(contentOf(path), before);
+        EXPECT_EQ(QueueFile::read(path).state, c.oldFile ? State::Readable : State::Missing);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  c.oldFile ? QStringList{QStringLiteral("Reelshift.queue")} : QStringList());
+    }
 }
