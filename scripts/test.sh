@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, and runs every test twice: a
 # normal build (build-tests), then one instrumented with AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-sanitize). Between the two, the Windows
-# build and its tests under Wine (scripts/test-windows.sh).
+# UndefinedBehaviorSanitizer (build-sanitize). Between the two, the Debian
+# package (scripts/test-package.sh), and the Windows build and its tests under
+# Wine (scripts/test-windows.sh).
 # Exits non-zero when a test fails or a sanitizer reports anything, in a test
 # or in any program a test starts.
 set -euo pipefail
@@ -10,7 +11,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 jobs=$(nproc)
 step() { echo "== $* (at ${SECONDS} s)"; }
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --tests
 export QT_QPA_PLATFORM=offscreen
 
 step "Normal build (build-tests)"
@@ -25,6 +26,10 @@ cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RE
 cmake --build build-tests -j"$jobs"
 step "Normal tests"
 (cd build-tests && ctest --output-on-failure -j"$jobs" --timeout 600)
+
+step "Debian package"
+package_status=0
+bash scripts/test-package.sh || package_status=$?
 
 # Its own script, which times its own steps.
 step "Windows build and tests under Wine"
@@ -70,6 +75,8 @@ if [ "$build_status" = 0 ]; then
 fi
 show_reports
 step "Done"
+[ "$package_status" = 0 ] || echo "== FAILED: Debian package (above)"
 [ "$windows_status" = 0 ] || echo "== FAILED: Windows tests (above)"
 [ "$build_status" != 0 ] && exit "$build_status"
+[ "$package_status" != 0 ] && exit "$package_status"
 exit "$windows_status"
