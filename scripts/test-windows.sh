@@ -4,7 +4,7 @@
 # tool's translation table and its Windows behaviour, then every built-in
 # profile through the Windows tool and the Windows FFmpeg, each output probed
 # by the Linux test program (build-tests, built here when missing).
-# Expects scripts/install-deps.sh to have run. Exits non-zero when a test fails.
+# Expects scripts/install-deps.sh --tests to have run. Exits non-zero when a test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, and runs every test twice: a
 # normal build (build-tests), then one instrumented with AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-sanitize). Between the two, a short run of
-# every fuzz target (fuzz/run.sh, Clang, in build-fuzz), then the Windows
-# build and its tests under Wine (scripts/test-windows.sh).
+# UndefinedBehaviorSanitizer (build-sanitize). Between the two, the Debian
+# package (scripts/test-package.sh), a short run of every fuzz target
+# (fuzz/run.sh, Clang, in build-fuzz), then the Windows build and its tests
+# under Wine (scripts/test-windows.sh).
 # Exits non-zero when a test fails or a sanitizer reports anything, in a test
 # or in any program a test starts.
 set -euo pipefail
@@ -11,7 +12,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 jobs=$(nproc)
 step() { echo "== $* (at ${SECONDS} s)"; }
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --tests
 export QT_QPA_PLATFORM=offscreen
 
 step "Normal build (build-tests)"
@@ -26,6 +27,10 @@ cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RE
 cmake --build build-tests -j"$jobs"
 step "Normal tests"
 (cd build-tests && ctest --output-on-failure -j"$jobs" --timeout 600)
+
+step "Debian package"
+package_status=0
+bash scripts/test-package.sh || package_status=$?
 
 step "Fuzz targets: a short run of each (build-fuzz)"
 fuzz_status=0
@@ -75,8 +80,10 @@ if [ "$build_status" = 0 ]; then
 fi
 show_reports
 step "Done"
+[ "$package_status" = 0 ] || echo "== FAILED: Debian package (above)"
 [ "$windows_status" = 0 ] || echo "== FAILED: Windows tests (above)"
 [ "$fuzz_status" = 0 ] || echo "== FAILED: fuzz targets (above)"
 [ "$build_status" != 0 ] && exit "$build_status"
+[ "$package_status" != 0 ] && exit "$package_status"
 [ "$windows_status" != 0 ] && exit "$windows_status"
 exit "$fuzz_status"

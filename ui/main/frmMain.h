@@ -2,6 +2,7 @@
 
 #include "BatchOutputNames.h"
 #include "BatchStatistics.h"
+#include "DefaultOutputFolder.h"
 #include "QtPollTimer.h"
 
 #include "engine/AVC.h"
@@ -273,6 +274,8 @@ private:
     void showConvertingLook();
     // Before a batch: one message when the output folder cannot take files.
     bool outputFolderUsable();
+    // The default folder in the user's Videos folder is made on first use.
+    void makeOutputFolderWhenNeeded();
 
     void advanceStatusAnimation();
     // "Done", "Failed" or "Stopped" in the status line for a run that ended.
@@ -345,4 +348,5 @@ private:
     bool m_centred = false;
     std::unique_ptr<QueueKeeper> m_queueKeeper;
     bool m_keptQueueOffered = false;
+    DefaultOutputFolder m_defaultOutputFolder;
 };

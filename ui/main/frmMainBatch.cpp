@@ -80,6 +80,7 @@ void frmMain::StartConversion(bool FromStart)
 
 bool frmMain::outputFolderUsable()
 {
+    makeOutputFolderWhenNeeded();
     const QString folder = txtOutput->text();
     const OutputFolderProblem problem = outputFolderProblem(folder);
     if (problem == OutputFolderProblem::None)

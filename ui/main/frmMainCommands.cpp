@@ -38,6 +38,7 @@ void frmMain::mmuExit_Click()
 void frmMain::imgOpenLocation_Click()
 {
     // Whatever the shell makes of the folder is all the user sees.
+    makeOutputFolderWhenNeeded();
     const QString folder = txtOutput->text();
     if (m_openFolder)
         m_openFolder(folder);

@@ -3,16 +3,16 @@
 #include "frmMain.h"
 
 #include "ConversionSlot.h"
+#include "DefaultOutputFolder.h"
 #include "OptionButton.h"
 #include "QueueKeeper.h"
 
-#include "platform/FileQueries.h"
-#include "platform/PathSeparator.h"
 #include "platform/ProgramFolder.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
@@ -116,17 +116,21 @@ void frmMain::Form_Load()
 
     AnimationStep = 0;
 
-    const QString separator(QLatin1Char(platform::kPathSeparator));
-    txtOutput->setText(QFile::decodeName(QByteArray::fromStdString(platform::programFolder())) + separator
-                       + QStringLiteral("Media") + separator);
-    const std::string mediaFolder = QFile::encodeName(txtOutput->text()).toStdString();
-    if (!platform::isDirectory(mediaFolder))
-        platform::makeDirectory(mediaFolder); // a folder that cannot be made is ignored
+    m_defaultOutputFolder = defaultOutputFolder(QFile::decodeName(QByteArray::fromStdString(platform::programFolder())));
+    txtOutput->setText(m_defaultOutputFolder.path);
 
     loadSettings();
     if (Combo9->currentText().isEmpty())
         Combo9->setEditText(QStringLiteral(".avi"));
     UpdateCustomControls();
+}
+
+void frmMain::makeOutputFolderWhenNeeded()
+{
+    // Only the default folder outside the program folder; a folder the user
+    // chose is taken as it is.
+    if (m_defaultOutputFolder.makeWhenNeeded && txtOutput->text() == m_defaultOutputFolder.path)
+        QDir().mkpath(m_defaultOutputFolder.path);
 }
 
 void frmMain::loadSettings()

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The Debian package: a release build of the program alone (build-package),
+# cpack, lintian, the desktop entry and the AppStream data validated, then the
+# package unpacked into a temporary root and started from there by
+# build-tests' package_tests, as a user who cannot write to it (as nobody
+# writes to an installed copy).
+# Expects scripts/install-deps.sh --tests to have run and build-tests to be
+# built. Exits non-zero when any check fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DREELSHIFT_BUILD_TESTS=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null
+cmake --build build-package -j"$jobs"
+rm -f build-package/reelshift_*.deb
+(cd build-package && cpack -G DEB >/dev/null)
+deb=$(echo build-package/reelshift_*.deb)
+echo "== $deb: $(dpkg-deb -f "$deb" Depends)"
+
+# Errors and warnings fail; the informational tags left are printed.
+lintian --fail-on error,warning --info --display-info "$deb"
+
+unpacked=$(mktemp -d)
+trap 'chmod -R u+w "$unpacked"; rm -rf "$unpacked"' EXIT
+dpkg -x "$deb" "$unpacked"
+desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
+appstreamcli validate --no-net --pedantic "$unpacked"/usr/share/metainfo/*.metainfo.xml
+
+chmod 755 "$unpacked"
+chmod -R a-w "$unpacked"
+run=()
+if [ "$(id -u)" -eq 0 ]; then
+    run=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+fi
+REELSHIFT_PACKAGE_ROOT=$unpacked "${run[@]}" build-tests/bin/package_tests

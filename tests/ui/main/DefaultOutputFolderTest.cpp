@@ -1,0 +1,102 @@
+// The output folder a window starts with when no Media folder can be made
+// beside the program (an installed copy): Reelshift in the user's Videos
+// folder, made on the first Convert, never before.
+#include "MainWindowFixture.h"
+
+#include "ToolHarness.h"
+
+#include "platform/ProgramFolder.h"
+
+#include <QLineEdit>
+
+namespace {
+
+enum class Refusal { MediaIsAFile, ProgramFolderLocked };
+
+struct RefusalRow {
+    const char* title;
+    Refusal refusal;
+};
+
+const RefusalRow kRefusalRows[] = {
+    {"MediaIsAFile", Refusal::MediaIsAFile},
+    {"ProgramFolderLocked", Refusal::ProgramFolderLocked},
+};
+
+void PrintTo(const RefusalRow& row, std::ostream* os)
+{
+    *os << row.title;
+}
+
+} // namespace
+
+// A home of its own, so the Videos folder is the test's.
+class DefaultOutputFolderTest : public MainWindowTest {
+protected:
+    DefaultOutputFolderTest() : m_oldHome(qgetenv("HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(home.path()));
+    }
+    ~DefaultOutputFolderTest() override
+    {
+        qputenv("HOME", m_oldHome);
+        platform::setProgramFolder(folder.path());
+        ::chmod(folder.file("locked").c_str(), 0755);
+    }
+
+    QString videosFolder() const { return home.path() + "/Videos/Reelshift/"; }
+
+    QTemporaryDir home;
+
+private:
+    QByteArray m_oldHome;
+};
+
+class DefaultOutputFolderRowTest : public DefaultOutputFolderTest, public ::testing::WithParamInterface<RefusalRow> {};
+
+TEST_P(DefaultOutputFolderRowTest, TheVideosFolderIsChosenAndNotYetMade)
+{
+    if (GetParam().refusal == Refusal::MediaIsAFile) {
+        folder.writeFile("Media", "not a folder");
+    } else {
+        const std::string locked = unwritableFolder(folder.file("locked"));
+        if (locked.empty())
+            GTEST_SKIP() << "no folder here refuses new files";
+        platform::setProgramFolder(locked);
+    }
+    auto w = openWindow();
+    EXPECT_EQ(w->txtOutput->text(), videosFolder());
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "/Videos")) << "made before it was needed";
+    EXPECT_TRUE(prompts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DefaultOutputFolderRowTest, ::testing::ValuesIn(kRefusalRows),
+                         [](const ::testing::TestParamInfo<RefusalRow>& info) { return std::string(info.param.title); });
+
+TEST_F(DefaultOutputFolderTest, ConvertMakesTheVideosFolderAndConvertsIntoIt)
+{
+    folder.writeFile("Media", "not a folder");
+    auto w = openWindow();
+    queue(*w, {"a.avi"});
+    w->imgConvert_Click();
+    EXPECT_TRUE(prompts.empty());
+    EXPECT_TRUE(QFileInfo(videosFolder()).isDir());
+    ASSERT_TRUE(waitForToolWith("a.avi"));
+    EXPECT_EQ(QDir::cleanPath(toolArguments().last()), videosFolder() + "a.avi.avi");
+    ASSERT_TRUE(tickUntil(*w, [&] { return !w->Timer1->isActive(); }));
+    EXPECT_EQ(w->Label9->text(), "Done");
+}
+
+TEST_F(DefaultOutputFolderTest, AFolderTheUserChoseIsNeverMade)
+{
+    folder.writeFile("Media", "not a folder");
+    auto w = openWindow();
+    queue(*w, {"a.avi"});
+    const QString chosen = home.path() + "/chosen/";
+    w->txtOutput->setText(chosen);
+    w->imgConvert_Click();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_TRUE(prompts[0].text.contains("does not exist")) << prompts[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(chosen));
+    EXPECT_FALSE(QFileInfo::exists(videosFolder()));
+}
