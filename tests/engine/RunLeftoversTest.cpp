@@ -1,9 +1,8 @@
 // What a tool that dies by a signal leaves running or in the output folder.
 #include "ConverterFixture.h"
+#include "ToolHarness.h"
 
 #include <csignal>
-#include <dirent.h>
-#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -33,24 +32,11 @@ TEST_F(RunLeftovers, ACrashedToolsChildEndsWithTheRun)
     EXPECT_TRUE(ended) << "the tool's child outlived the run";
 }
 
-std::set<std::string> filesIn(const std::string& folder)
-{
-    std::set<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-                names.insert(entry->d_name);
-        }
-        ::closedir(dir);
-    }
-    return names;
-}
-
 TEST_F(RunLeftovers, AToolKilledMidRunLeavesNothingOfTheRunInTheOutputFolder)
 {
     // The real tool, with a stand-in FFmpeg beside it that writes part of its
     // output file, tells who started it and waits to be ended.
-    folder.installTool(TOOL_PATH);
+    folder.installTool(toolPath());
     const std::string toolIdFile = folder.file("tool.pid");
     folder.writeFile("ffmpeg", "#!/bin/sh\n"
                                "for last; do :; done\n"
@@ -72,12 +58,12 @@ TEST_F(RunLeftovers, AToolKilledMidRunLeavesNothingOfTheRunInTheOutputFolder)
     ASSERT_TRUE(eventually([&] { return !readFile(toolIdFile).empty(); })) << "the stand-in FFmpeg never ran";
     const pid_t tool = static_cast<pid_t>(std::atol(readFile(toolIdFile).c_str()));
     ASSERT_GT(tool, 1);
-    EXPECT_EQ(filesIn(out).size(), 3u) << "no temporary file was written";
+    EXPECT_EQ(entriesOf(out).size(), 3u) << "no temporary file was written";
     ASSERT_EQ(::kill(tool, SIGKILL), 0);
     ASSERT_GT(tickUntilComplete(), 0);
 
     EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Failed);
-    EXPECT_EQ(filesIn(out), (std::set<std::string>{othersFile, "clip.avi.part-keep.mp3"}));
+    EXPECT_EQ(entriesOf(out), (std::vector<std::string>{othersFile, "clip.avi.part-keep.mp3"}));
 }
 
 } // namespace
