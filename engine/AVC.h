@@ -104,6 +104,7 @@ private:
     RunResult m_lastRunResult = RunResult::None;
     ToolOutputParser m_output;
     std::string m_toolEnd; // how a failed run's tool ended, when it gave no reason
+    std::string m_runDestFile; // the running tool's destination; the settings are cleared at its end
     PollTimer* m_timer1 = nullptr;
 
     ConverterSettings m_settings;

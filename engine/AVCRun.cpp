@@ -3,6 +3,8 @@
 
 #include "ToolFileName.h"
 
+#include "platform/TemporaryFileRemoval.h"
+
 namespace {
 constexpr int kPollIntervalMs = 300;
 constexpr std::size_t kReadChunk = 16 * 1024;
@@ -39,6 +41,7 @@ void AVC::StartToolProcess(const std::string& CommandLine)
         return;
     }
     ++m_runId;
+    m_runDestFile = m_settings.DestFile;
     m_running = true;
     m_cancelled = false;
     m_timer1->setInterval(kPollIntervalMs);
@@ -102,6 +105,11 @@ void AVC::EndRun()
     if (m_timer1)
         m_timer1->watchOutput(-1, {});
     m_process.finish();
+    // A tool ended by force (a crash, an outside kill, a stop past its grace)
+    // could not remove the file its FFmpeg was writing; finish() has ended
+    // and waited for its whole group, so nothing writes there any more.
+    if (m_process.endedByForce())
+        platform::removeTemporaryFiles(m_runDestFile, m_process.processId());
     m_running = false;
     m_output.finish();
     m_lastRunResult = ResultOfFinishedRun();

@@ -7,9 +7,10 @@
 
 #include "Conversion.h"
 #include "DialectParser.h"
-#include "TemporaryName.h"
 #include "ToolError.h"
 #include "Translation.h"
+
+#include "platform/TemporaryName.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,9 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!options.source.empty() && !options.destination.empty());
     FUZZ_CHECK(translateOutputOptions(options) == plan.options);
 
-    const std::size_t slash = options.destination.find_last_of('/');
-    const std::string output = options.destination.substr(0, slash == std::string::npos ? 0 : slash + 1)
-        + temporaryName(options.destination.substr(slash == std::string::npos ? 0 : slash + 1), "XXXXXX");
+    const std::size_t nameStart = platform::fileNameStart(options.destination);
+    const std::string output = options.destination.substr(0, nameStart)
+        + platform::temporaryName(options.destination.substr(nameStart), 12345, "XXXXXX");
     const std::vector<std::string> args = ffmpegArguments(options.source, ffmpegOutputOptions(plan), output);
 
     // The fixed head, the input, then options up to the output.

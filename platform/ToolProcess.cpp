@@ -77,6 +77,7 @@ struct ToolProcess::State {
     int readFd = -1;
     Exit exit = Exit::NotFinished;
     int exitCode = 0;
+    pid_t startedId = 0;
     bool terminationRequested = false;
     bool killSent = false;
     Clock::time_point killDeadline;
@@ -121,9 +122,20 @@ struct ToolProcess::State {
             while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
             }
             recordStatus(status);
+            if (exit == Exit::Signal)
+                awaitGroupEnd(pid);
         }
         pid = -1;
         return true;
+    }
+
+    // A kill takes effect a moment after it is sent: what a tool ended by
+    // force left is gone only once its group is. Bounded: an orphan that
+    // nobody collects counts as a member while it does no harm.
+    static void awaitGroupEnd(pid_t group)
+    {
+        for (int waited = 0; waited < kFinishWaitMs && ::kill(-group, 0) == 0; ++waited)
+            sleepOneMillisecond();
     }
 
     // Hands a child that has not been collected to the background waiter and
@@ -203,6 +215,7 @@ bool ToolProcess::start(const std::string& commandLine)
         return false;
     }
     m_state->pid = pid;
+    m_state->startedId = pid;
     m_state->readFd = fds[0];
     return true;
 }
@@ -247,6 +260,16 @@ ToolProcess::Exit ToolProcess::exitKind() const
 int ToolProcess::exitCode() const
 {
     return m_state->exitCode;
+}
+
+bool ToolProcess::endedByForce() const
+{
+    return m_state->exit == Exit::Signal;
+}
+
+unsigned long ToolProcess::processId() const
+{
+    return static_cast<unsigned long>(m_state->startedId);
 }
 
 void ToolProcess::terminate()

@@ -53,11 +53,18 @@ public:
     // that has not exited by then is collected later in the background.
     // Either way, once the child has ended, whatever is left of its process
     // group (its job on Windows) is ended before it is collected, and its id
-    // is not used again: a run leaves nothing running.
+    // is not used again: a run leaves nothing running. After a child ended by
+    // force, finish() waits a short moment more for that group to be gone.
     void finish();
 
     Exit exitKind() const;
     int exitCode() const;
+    // True when the child ended by a signal, a forced end of its job or (on
+    // Windows) a crash: it could not clean up after itself.
+    bool endedByForce() const;
+    // The id of the child the latest start() started, 0 before. Kept once the
+    // child is gone, to name what it left; never used to reach a process.
+    unsigned long processId() const;
 
     // Asks the child and everything it started to end (SIGTERM to its process
     // group on POSIX; on Windows the event named by toolStopEventName() is

@@ -42,6 +42,7 @@ struct ToolProcess::State {
     bool ended = false;
     Exit exit = Exit::NotFinished;
     int exitCode = 0;
+    DWORD startedId = 0;
     bool terminationRequested = false;
     bool killSent = false;
     Clock::time_point killDeadline;
@@ -63,6 +64,20 @@ struct ToolProcess::State {
         } else {
             exit = Exit::Code;
             exitCode = static_cast<int>(code);
+        }
+    }
+
+    // Ending a job takes effect a moment later: what a tool ended by force
+    // left is gone only once every process of its job is. Bounded.
+    void awaitJobEnd() const
+    {
+        JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
+        for (DWORD waited = 0; waited < kFinishWaitMs; ++waited) {
+            if (!::QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &accounting,
+                                             sizeof accounting, nullptr)
+                || accounting.ActiveProcesses == 0)
+                return;
+            ::Sleep(1);
         }
     }
 
@@ -142,6 +157,7 @@ bool ToolProcess::start(const std::string& commandLine)
 
     State& s = *m_state;
     s.process = info.hProcess;
+    s.startedId = info.dwProcessId;
     s.readPipe = readPipe;
     s.stopEvent = ::CreateEventW(nullptr, TRUE, FALSE, toWide(toolStopEventName(info.dwProcessId)).c_str());
     // One left set by an earlier process of the same id must not stop this one.
@@ -192,8 +208,10 @@ void ToolProcess::finish()
     ::WaitForSingleObject(s.process, kFinishWaitMs);
     // Whatever an ended tool left running goes with it: a tool that crashed
     // could not stop FFmpeg.
-    if (s.hasExited() && s.job)
+    if (s.hasExited() && s.job) {
         ::TerminateJobObject(s.job, kForcedExitCode);
+        s.awaitJobEnd();
+    }
     s.recordExit();
     closeHandle(s.process);
     closeHandle(s.job);
@@ -208,6 +226,18 @@ ToolProcess::Exit ToolProcess::exitKind() const
 int ToolProcess::exitCode() const
 {
     return m_state->exitCode;
+}
+
+bool ToolProcess::endedByForce() const
+{
+    // A crash ends a process with an error status (0xC0000005, ...).
+    const auto code = static_cast<unsigned long>(static_cast<DWORD>(m_state->exitCode));
+    return m_state->exit == Exit::Signal || (m_state->exit == Exit::Code && (code & 0xC0000000UL) == 0xC0000000UL);
+}
+
+unsigned long ToolProcess::processId() const
+{
+    return m_state->startedId;
 }
 
 void ToolProcess::terminate()

@@ -1,8 +1,9 @@
 #include "TemporaryOutput.h"
 
-#include "TemporaryName.h"
 #include "ToolError.h"
 #include "Translation.h"
+
+#include "platform/TemporaryName.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -16,11 +17,12 @@
 TemporaryOutput::TemporaryOutput(const std::string& destination)
     : m_destination(destination)
 {
-    const std::size_t slash = destination.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : destination.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? destination : destination.substr(slash + 1);
+    const std::size_t nameStart = platform::fileNameStart(destination);
+    const std::string folder = nameStart == 0 ? std::string("./") : destination.substr(0, nameStart);
+    const std::string name = destination.substr(nameStart);
     // mkstemps fills in the X's and keeps the extension after them.
-    const std::string pattern = folder + (slash == std::string::npos ? "/" : "") + temporaryName(name, "XXXXXX");
+    const std::string letters(platform::kTemporaryNameLetters, 'X');
+    const std::string pattern = folder + platform::temporaryName(name, static_cast<unsigned long>(getpid()), letters);
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const int fd = mkstemps(buffer.data(), static_cast<int>(extensionOf(name).size()));

@@ -1,9 +1,9 @@
 #include "TemporaryOutput.h"
 
 #include "SystemErrorText.h"
-#include "TemporaryName.h"
 #include "ToolError.h"
 
+#include "platform/TemporaryName.h"
 #include "platform/WideText.h"
 
 #include <windows.h>
@@ -17,7 +17,7 @@ std::string randomLetters(std::mt19937& random)
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
     std::string text;
-    for (int i = 0; i < 6; ++i)
+    for (std::size_t i = 0; i < platform::kTemporaryNameLetters; ++i)
         text += letters[pick(random)];
     return text;
 }
@@ -27,15 +27,15 @@ std::string randomLetters(std::mt19937& random)
 TemporaryOutput::TemporaryOutput(const std::string& destination)
     : m_destination(destination)
 {
-    const std::size_t separator = destination.find_last_of("\\/:");
-    const std::string folder = separator == std::string::npos ? std::string() : destination.substr(0, separator + 1);
-    const std::string name = separator == std::string::npos ? destination : destination.substr(separator + 1);
+    const std::size_t nameStart = platform::fileNameStart(destination);
+    const std::string folder = destination.substr(0, nameStart);
+    const std::string name = destination.substr(nameStart);
 
     std::random_device seed;
     std::mt19937 random(seed());
     DWORD error = ERROR_FILE_EXISTS;
     for (int attempt = 0; attempt < 100 && error == ERROR_FILE_EXISTS; ++attempt) {
-        const std::string path = folder + temporaryName(name, randomLetters(random));
+        const std::string path = folder + platform::temporaryName(name, ::GetCurrentProcessId(), randomLetters(random));
         // Created exclusively: an existing file is never taken over.
         const HANDLE file = ::CreateFileW(platform::toWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                           FILE_ATTRIBUTE_NORMAL, nullptr);
