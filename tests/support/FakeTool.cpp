@@ -152,6 +152,9 @@ int main(int argc, char** argv)
         const pid_t child = fork();
         if (child == 0) {
             g_role = "child";
+            // Written by the child once it answers a stop as the child: a
+            // stop right after the file appears must not find the tool's role.
+            writeAtomically(pidFile, std::to_string(getpid()));
             if (std::getenv("FAKE_TOOL_CHILD_QUIET")) {
                 const int null = open("/dev/null", O_WRONLY);
                 dup2(null, STDOUT_FILENO);
@@ -163,7 +166,8 @@ int main(int argc, char** argv)
                 sleep(1);
             _exit(0);
         }
-        writeAtomically(pidFile, std::to_string(child));
+        if (child < 0)
+            return 3;
     }
 
     std::signal(SIGPIPE, SIG_IGN);
