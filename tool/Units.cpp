@@ -81,9 +81,10 @@ std::string bufferSize(const std::string& value)
         return value;
     if (!isPlainNumber(value))
         invalid("-bufsize", value);
-    const double bits = std::strtod(value.c_str(), nullptr) * 8.0 * 1024.0;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.0f", std::round(bits));
+    const double bits = std::round(std::strtod(value.c_str(), nullptr) * 8.0 * 1024.0);
+    // Written out whole, however long: a cut number would be another size.
+    std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.0f", bits)), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.0f", bits);
     return text;
 }
 

@@ -42,6 +42,9 @@ const Case cases[] = {
      ".avi",
      "-c:v libx264 -pix_fmt yuv420p -vf scale=368:208,setsar=1 -r 30000/1001 -b:v 400k -maxrate 1500k "
      "-bufsize 1048576 -g 250 -c:a aac -b:a 128k -ar 48000 -ac 2 -sn -dn -f avi"},
+    // A buffer too large for FFmpeg is still passed whole, for FFmpeg to refuse.
+    {"-y -vcodec mpeg4 -bufsize 162259276829213363391578010288128", ".avi",
+     "-c:v mpeg4 -bufsize 1329227995784915872903807060280344576 -c:a libmp3lame -sn -dn -f avi"},
     {"-y -b 120 -r 11 -s 176x144 -vcodec mpeg4 -bt 60 -acodec amr_nb -ab 48 -ar 8000 -ac 1", ".3g2",
      "-c:v mpeg4 -vf scale=176:144,setsar=1 -r 11 -b:v 120k -bt 60k -c:a aac -b:a 48k -ar 8000 -ac 1 -sn -dn -f 3g2"},
     // No bitrate for PCM.
