@@ -28,8 +28,19 @@ appstreamcli validate --no-net --pedantic "$unpacked"/usr/share/metainfo/*.metai
 
 chmod 755 "$unpacked"
 chmod -R a-w "$unpacked"
+tests=build-tests/bin/package_tests
+seam=$(echo build-tests/tests/package/*convert_seam*.so)
 run=()
 if [ "$(id -u)" -eq 0 ]; then
+    # The clone may lie where nobody cannot reach (under /root): the test and
+    # its seam are run from a copy nobody can read.
+    copies=$(mktemp -d)
+    trap 'chmod -R u+w "$unpacked"; rm -rf "$unpacked" "$copies"' EXIT
+    cp "$tests" "$seam" "$copies"/
+    chmod 755 "$copies"
+    chmod 755 "$copies"/*
+    tests=$copies/$(basename "$tests")
+    seam=$copies/$(basename "$seam")
     run=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
 fi
-REELSHIFT_PACKAGE_ROOT=$unpacked "${run[@]}" build-tests/bin/package_tests
+REELSHIFT_PACKAGE_ROOT=$unpacked REELSHIFT_CONVERT_SEAM=$(realpath "$seam") "${run[@]}" "$(realpath "$tests")"

@@ -103,7 +103,7 @@ protected:
         env.insert("XDG_CONFIG_HOME", s_home->filePath("config"));
         env.insert("XDG_RUNTIME_DIR", s_home->filePath("runtime"));
         if (withConvertSeam)
-            env.insert("LD_PRELOAD", CONVERT_SEAM);
+            env.insert("LD_PRELOAD", qEnvironmentVariable("REELSHIFT_CONVERT_SEAM", QStringLiteral(CONVERT_SEAM)));
         return env;
     }
 
