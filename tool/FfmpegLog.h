@@ -21,8 +21,20 @@ public:
     bool inputOpened() const { return m_inputOpened; }
     // The source's sound streams, and its picture streams other than
     // pictures attached to the sound (cover art).
-    int inputAudioStreams() const { return m_inputAudio; }
-    int inputVideoStreams() const { return m_inputVideo; }
+    int inputAudioStreams() const { return m_input.audio; }
+    int inputVideoStreams() const { return m_input.video; }
+    // The first sound stream's rate (Hz) and channel count; 0 where unknown.
+    int inputSampleRate() const { return m_input.sampleRate; }
+    int inputChannels() const { return m_input.channels; }
+
+    // The same of the first output, as FFmpeg set it up to be written.
+    int outputAudioStreams() const { return m_output.audio; }
+    int outputVideoStreams() const { return m_output.video; }
+    int outputSampleRate() const { return m_output.sampleRate; }
+    int outputChannels() const { return m_output.channels; }
+
+    // Whether any error or fatal message was logged.
+    bool hasErrors() const { return !m_errors.empty(); }
 
     // Whether an error or fatal message came from the named encoder or
     // format, as FFmpeg tags them ("[libmp3lame @ 0x...]").
@@ -39,14 +51,21 @@ private:
         std::string component;
         std::string message;
     };
-    void readInputDescription(const std::string& message);
+    // A file's streams as its "Input #0" or "Output #0" description lists them.
+    struct Streams {
+        int audio = 0;
+        int video = 0; // pictures attached to the sound not counted
+        int sampleRate = 0;
+        int channels = 0;
+    };
+    void readDescriptions(const std::string& message);
 
     double m_duration = -1.0;
     std::string m_firstError;
     std::string m_firstFatal;
     std::vector<Error> m_errors;
     bool m_inputOpened = false;
-    bool m_inInput = false;
-    int m_inputAudio = 0;
-    int m_inputVideo = 0;
+    Streams* m_describing = nullptr; // the block being read, if any
+    Streams m_input;
+    Streams m_output;
 };

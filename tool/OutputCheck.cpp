@@ -1,0 +1,112 @@
+#include "OutputCheck.h"
+
+#include "FfmpegRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The value after an option in FFmpeg's argument list, as a positive number;
+// 0 when absent or not a plain number.
+int numberAfter(const std::vector<std::string>& options, const char* option)
+{
+    const auto at = std::find(options.begin(), options.end(), option);
+    if (at == options.end() || at + 1 == options.end())
+        return 0;
+    char* end = nullptr;
+    const long value = std::strtol(at[1].c_str(), &end, 10);
+    return *end == '\0' && value > 0 && value < 10'000'000 ? static_cast<int>(value) : 0;
+}
+
+std::string channelWords(int channels)
+{
+    return std::to_string(channels) + (channels == 1 ? " channel" : " channels");
+}
+
+} // namespace
+
+ExpectedOutput expectedOutput(const OutputPlan& plan, const FfmpegLog& conversion, long long convertedMicroseconds)
+{
+    ExpectedOutput expected;
+    if (plan.containerKnown) {
+        expected.video = plan.video && conversion.inputVideoStreams() > 0;
+        expected.audio = plan.audio && conversion.inputAudioStreams() > 0;
+    } else {
+        // FFmpeg chose the streams: those it set up to write.
+        expected.video = conversion.outputVideoStreams() > 0;
+        expected.audio = conversion.outputAudioStreams() > 0;
+    }
+    expected.seconds = conversion.durationSeconds();
+    // A source whose streams end before its stated duration (sound shorter
+    // than the picture, a file cut short) gives no more than FFmpeg took from it.
+    const double converted = static_cast<double>(convertedMicroseconds) / 1e6;
+    if (expected.seconds >= 0.0 && convertedMicroseconds > 0 && converted < expected.seconds)
+        expected.seconds = converted;
+    if (expected.audio) {
+        expected.sampleRate = numberAfter(plan.options, "-ar");
+        if (expected.sampleRate == 0)
+            expected.sampleRate = conversion.outputSampleRate();
+        expected.channels = numberAfter(plan.options, "-ac");
+        if (expected.channels == 0)
+            expected.channels = conversion.outputChannels();
+    }
+    return expected;
+}
+
+std::vector<std::string> outputCheckArguments(const std::string& url, bool thorough)
+{
+    std::vector<std::string> args = {
+        "-nostdin", "-hide_banner", "-nostats", "-loglevel", "level+info", "-progress", kProgressTarget,
+        "-i", url, "-map", "0",
+    };
+    // Copying to the null format reads every packet and decodes nothing.
+    if (!thorough)
+        args.insert(args.end(), {"-c", "copy"});
+    args.insert(args.end(), {"-f", "null", "-"});
+    return args;
+}
+
+double durationTolerance(double expectedSeconds)
+{
+    return std::max(0.5, expectedSeconds * 0.01);
+}
+
+std::string outputCheckFailure(const ExpectedOutput& expected, const FfmpegLog& readBack, long long heldMicroseconds)
+{
+    if (expected.video && readBack.inputVideoStreams() == 0)
+        return expected.audio && readBack.inputAudioStreams() == 0 ? "the output has no sound or video"
+                                                                    : "the output has no video";
+    if (expected.audio && readBack.inputAudioStreams() == 0)
+        return "the output has no sound";
+    if (expected.seconds >= 0.0) {
+        const double held = static_cast<double>(heldMicroseconds) / 1e6;
+        if (std::fabs(held - expected.seconds) > durationTolerance(expected.seconds))
+            return "the output holds " + formatDuration(held, true) + " of "
+                + formatDuration(expected.seconds, expected.seconds < 60.0);
+    }
+    if (expected.audio && expected.sampleRate > 0 && readBack.inputSampleRate() > 0
+        && readBack.inputSampleRate() != expected.sampleRate)
+        return "the output's sound plays at " + std::to_string(readBack.inputSampleRate()) + " Hz instead of "
+            + std::to_string(expected.sampleRate) + " Hz";
+    if (expected.audio && expected.channels > 0 && readBack.inputChannels() > 0
+        && readBack.inputChannels() != expected.channels)
+        return "the output's sound has " + channelWords(readBack.inputChannels()) + " instead of "
+            + channelWords(expected.channels);
+    return std::string();
+}
+
+std::string formatDuration(double seconds, bool precise)
+{
+    const long long hundredths = std::llround(std::max(0.0, seconds) * (precise ? 100.0 : 1.0));
+    const long long whole = precise ? hundredths / 100 : hundredths;
+    char text[48];
+    const long long hours = whole / 3600, minutes = whole / 60 % 60, rest = whole % 60;
+    int length = hours > 0 ? std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", hours, minutes, rest)
+                           : std::snprintf(text, sizeof text, "%lld:%02lld", minutes, rest);
+    if (precise)
+        std::snprintf(text + length, sizeof text - length, ".%02lld", hundredths % 100);
+    return text;
+}
