@@ -2,6 +2,7 @@
 
 #include "CodecCatalog.h"
 #include "ContainerCatalog.h"
+#include "SampleRates.h"
 #include "ToolError.h"
 #include "Units.h"
 
@@ -174,7 +175,7 @@ std::string addAudio(std::vector<std::string>& args, const DialectOptions& o, co
     if (!o.audioBitrate.empty() && !codecs::isPcm(encoder))
         add(args, "-b:a", units::bitrate(o.audioBitrate, "-ab"));
     if (!o.sampleRate.empty())
-        add(args, "-ar", o.sampleRate);
+        add(args, "-ar", fittedSampleRate(o.sampleRate, encoder, container ? container->muxer : std::string()));
     if (!o.channels.empty())
         add(args, "-ac", o.channels);
     return encoder;
