@@ -96,11 +96,11 @@ std::string inUserTerms(std::string text, const DialectOptions& options, const T
     return replaceAll(text, asFileUrl(options.source), options.source);
 }
 
-std::string readBackSummary(const FfmpegLog& readBack, long long heldMicroseconds)
+std::string readBackSummary(const FfmpegLog& readBack, double held)
 {
     std::string summary = "read back " + std::to_string(readBack.inputVideoStreams()) + " video and "
         + std::to_string(readBack.inputAudioStreams()) + " sound streams, "
-        + formatDuration(static_cast<double>(heldMicroseconds) / 1e6, true);
+        + (held >= 0.0 ? formatDuration(held, true) : std::string("no duration"));
     if (readBack.inputSampleRate() > 0)
         summary += ", " + std::to_string(readBack.inputSampleRate()) + " Hz";
     if (readBack.inputChannels() > 0)
@@ -125,12 +125,13 @@ void checkOutput(const std::string& program, const DialectOptions& options, cons
     const std::string findings = inUserTerms(readBack.failureReason(), options, output);
     if (outcome.exitCode != 0 || !readBack.inputOpened())
         throw ToolError(ExitConversionFailed, "the output cannot be read back", findings);
-    std::string wrong = outputCheckFailure(expected, readBack, held.outputMicroseconds());
+    const double seconds = heldSeconds(readBack, held.outputMicroseconds());
+    std::string wrong = outputCheckFailure(expected, readBack, seconds);
     if (wrong.empty() && readBack.hasErrors())
         wrong = options.fullCheck ? "the output does not decode cleanly" : "the output is damaged";
     if (!wrong.empty())
         throw ToolError(ExitConversionFailed, wrong,
-                        findings.empty() ? readBackSummary(readBack, held.outputMicroseconds()) : findings);
+                        findings.empty() ? readBackSummary(readBack, seconds) : findings);
 }
 
 // The error of a run FFmpeg did not finish. Judged before the unfinished

@@ -119,6 +119,8 @@ void FfmpegLog::readDescriptions(const std::string& message)
         m_describing = nullptr;
         if (startsWith(text, "Input #0,")) {
             m_inputOpened = true;
+            const std::size_t from = text.find(", from ");
+            m_inputFormat = trimmed(text.substr(9, from == std::string::npos ? std::string::npos : from - 9));
             m_describing = &m_input;
         } else if (startsWith(text, "Output #0,")) {
             m_describing = &m_output;

@@ -19,6 +19,8 @@ public:
 
     // Whether FFmpeg opened the source and described it.
     bool inputOpened() const { return m_inputOpened; }
+    // The format FFmpeg read the source as ("avi", "mov,mp4,m4a,3gp,3g2,mj2").
+    const std::string& inputFormat() const { return m_inputFormat; }
     // The source's sound streams, and its picture streams other than
     // pictures attached to the sound (cover art).
     int inputAudioStreams() const { return m_input.audio; }
@@ -65,6 +67,7 @@ private:
     std::string m_firstFatal;
     std::vector<Error> m_errors;
     bool m_inputOpened = false;
+    std::string m_inputFormat;
     Streams* m_describing = nullptr; // the block being read, if any
     Streams m_input;
     Streams m_output;

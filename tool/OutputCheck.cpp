@@ -74,15 +74,22 @@ double durationTolerance(double expectedSeconds)
     return std::max(0.5, expectedSeconds * 0.01);
 }
 
-std::string outputCheckFailure(const ExpectedOutput& expected, const FfmpegLog& readBack, long long heldMicroseconds)
+double heldSeconds(const FfmpegLog& readBack, long long readMicroseconds)
+{
+    return readMicroseconds > 0 ? static_cast<double>(readMicroseconds) / 1e6 : readBack.durationSeconds();
+}
+
+std::string outputCheckFailure(const ExpectedOutput& expected, const FfmpegLog& readBack, double held)
 {
     if (expected.video && readBack.inputVideoStreams() == 0)
         return expected.audio && readBack.inputAudioStreams() == 0 ? "the output has no sound or video"
                                                                     : "the output has no video";
     if (expected.audio && readBack.inputAudioStreams() == 0)
         return "the output has no sound";
-    if (expected.seconds >= 0.0) {
-        const double held = static_cast<double>(heldMicroseconds) / 1e6;
+    // A picture file holds one picture, however long the source.
+    const std::string& format = readBack.inputFormat();
+    const bool picture = format == "image2" || (format.size() > 5 && format.compare(format.size() - 5, 5, "_pipe") == 0);
+    if (expected.seconds >= 0.0 && held >= 0.0 && !picture) {
         if (std::fabs(held - expected.seconds) > durationTolerance(expected.seconds))
             return "the output holds " + formatDuration(held, true) + " of "
                 + formatDuration(expected.seconds, expected.seconds < 60.0);

@@ -31,9 +31,14 @@ std::vector<std::string> outputCheckArguments(const std::string& url, bool thoro
 // How far a duration read back may stray from the expected one, in seconds.
 double durationTolerance(double expectedSeconds);
 
-// Why the file read back (its log and the microseconds it held) is not what
-// was expected, in a line the user can act on; empty when it is.
-std::string outputCheckFailure(const ExpectedOutput& expected, const FfmpegLog& readBack, long long heldMicroseconds);
+// How long the file read back is: how far its packets went, or, for packets
+// without times (ADPCM in WAV), the duration its header gives; negative when
+// neither is known.
+double heldSeconds(const FfmpegLog& readBack, long long readMicroseconds);
+
+// Why the file read back (its log and the seconds it held) is not what was
+// expected, in a line the user can act on; empty when it is.
+std::string outputCheckFailure(const ExpectedOutput& expected, const FfmpegLog& readBack, double heldSeconds);
 
 // A duration as a player shows it: "3:10", "1:02:03"; with hundredths
 // ("0:00.02") when precise.
