@@ -127,7 +127,9 @@ void checkOutput(const std::string& program, const DialectOptions& options, cons
         throw ToolError(ExitConversionFailed, "the output cannot be read back", findings);
     const double seconds = heldSeconds(readBack, held.outputMicroseconds());
     std::string wrong = outputCheckFailure(expected, readBack, seconds);
-    if (wrong.empty() && readBack.hasErrors())
+    // The null format's complaints are about timestamps it is handed (an
+    // MPEG program stream repeats some), not about the file.
+    if (wrong.empty() && readBack.hasErrorNotFrom("null"))
         wrong = options.fullCheck ? "the output does not decode cleanly" : "the output is damaged";
     if (!wrong.empty())
         throw ToolError(ExitConversionFailed, wrong,

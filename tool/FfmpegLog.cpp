@@ -147,6 +147,15 @@ bool FfmpegLog::hasErrorFrom(const std::string& component) const
     return false;
 }
 
+bool FfmpegLog::hasErrorNotFrom(const std::string& component) const
+{
+    for (const Error& error : m_errors) {
+        if (error.component != component)
+            return true;
+    }
+    return false;
+}
+
 bool FfmpegLog::hasErrorAbout(const std::string& url) const
 {
     for (const Error& error : m_errors) {

@@ -35,8 +35,9 @@ public:
     int outputSampleRate() const { return m_output.sampleRate; }
     int outputChannels() const { return m_output.channels; }
 
-    // Whether any error or fatal message was logged.
-    bool hasErrors() const { return !m_errors.empty(); }
+    // Whether an error or fatal message came from another part than the
+    // named one (untagged messages count).
+    bool hasErrorNotFrom(const std::string& component) const;
 
     // Whether an error or fatal message came from the named encoder or
     // format, as FFmpeg tags them ("[libmp3lame @ 0x...]").

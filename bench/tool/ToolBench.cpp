@@ -1,9 +1,12 @@
 // Overhead of the conversion tool over the FFmpeg command it runs, on a 10 s
 // clip: wall and CPU time of both, median of several runs, and the bytes per
-// second the tool writes to the pipe the converter drains.
+// second the tool writes to the pipe the converter drains. Then the cost of the
+// tool's reading back of its result: the very read-back commands it runs,
+// timed on the file it wrote, against the tool's whole run.
 #include "Conversion.h"
 #include "DialectParser.h"
 #include "FfmpegLocator.h"
+#include "OutputCheck.h"
 #include "Translation.h"
 
 #include <algorithm>
@@ -105,11 +108,26 @@ void compare(const char* title, const std::string& clip, const std::vector<std::
     std::vector<std::string> tool = {TOOL_PATH};
     tool.insert(tool.end(), toolArgs.begin(), toolArgs.end());
 
+    // The tool's two read-back commands on the file it wrote.
+    std::vector<std::string> check = {locateFfmpeg()}, thorough = check;
+    for (const std::string& a : outputCheckArguments("file:" + destination, false))
+        check.push_back(a);
+    for (const std::string& a : outputCheckArguments("file:" + destination, true))
+        thorough.push_back(a);
+
     std::vector<double> wallRatio, cpuRatio, bytesPerSecond, bareWall, toolWall, bareCpu, toolCpu;
+    std::vector<double> checkRatio, thoroughRatio, checkWall, thoroughWall;
     run(bare, false); // warm the caches
     for (int i = 0; i < runs; ++i) {
         const Sample b = run(bare, false);
         const Sample t = run(tool, true);
+        const Sample c = run(check, false);
+        const Sample d = run(thorough, false);
+        // The tool without the read-back would take its run less the read-back's.
+        checkRatio.push_back(t.wall / (t.wall - c.wall));
+        thoroughRatio.push_back((t.wall - c.wall + d.wall) / (t.wall - c.wall));
+        checkWall.push_back(c.wall);
+        thoroughWall.push_back(d.wall);
         wallRatio.push_back(t.wall / b.wall);
         cpuRatio.push_back(t.cpu / b.cpu);
         bytesPerSecond.push_back(t.outputBytes / t.wall);
@@ -127,6 +145,8 @@ void compare(const char* title, const std::string& clip, const std::vector<std::
                 least(bareWall), least(bareCpu), least(toolWall), least(toolCpu), least(toolWall) / least(bareWall),
                 least(toolCpu) / least(bareCpu));
     std::printf("  tool output: %.1f B/s\n", median(bytesPerSecond));
+    std::printf("  read-back %.3f s: tool with it / without %.3f; thorough %.3f s: %.3f\n", median(checkWall),
+                median(checkRatio), median(thoroughWall), median(thoroughRatio));
     unlink(destination.c_str());
 }
 
@@ -152,6 +172,10 @@ int main(int argc, char** argv)
             ".avi", runs);
     compare("MP3 Sound (MP3)", clip,
             {"-y", "-f", "mp3", "-acodec", "mp3", "-ab", "128", "-ar", "44100", "-ac", "2"}, ".mp3", runs);
+    compare("Sony PSP (PSP AVC)", clip,
+            {"-y", "-b", "400", "-r", "29.97", "-s", "368x208", "-vcodec", "h264", "-bufsize", "128", "-g", "250",
+             "-qscale", "25", "-maxrate", "1500", "-acodec", "aac", "-ab", "128", "-ar", "48000", "-ac", "2"},
+            ".avi", runs);
     unlink(clip.c_str());
     return 0;
 }
