@@ -111,15 +111,14 @@ std::string readBackSummary(const FfmpegLog& readBack, double held)
 // Reads the finished file again before it takes the destination's place:
 // FFmpeg can end well and still have written a file that does not hold what
 // was asked for. Throws ToolError when it does not.
-void checkOutput(const std::string& program, const DialectOptions& options, const ExpectedOutput& expected,
+void checkOutput(HeldFfmpeg& reader, const DialectOptions& options, const ExpectedOutput& expected,
                  const TemporaryOutput& output)
 {
-    FfmpegLog readBack;
+    FfmpegLog readBack(1);
     ProgressFeed held;
     LineSplitter logLines([&](const std::string& line) { readBack.addLine(line); });
     LineSplitter progressLines([&](const std::string& line) { held.addLine(line); });
-    const RunOutcome outcome
-        = runFfmpeg(program, outputCheckArguments(asFileUrl(output.path()), options.fullCheck), logLines, progressLines);
+    const RunOutcome outcome = reader.run(logLines, progressLines);
     if (outcome.stopped)
         throw ToolError(ExitTerminated, "conversion stopped");
     const std::string findings = inUserTerms(readBack.failureReason(), options, output);
@@ -203,6 +202,8 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
                                                                       : "the output folder cannot be written",
                             error.what());
         }
+        // Started now, so that FFmpeg's start costs no time after the conversion.
+        HeldFfmpeg reader(program, outputCheckArguments(asFileUrl(output->path()), options.fullCheck));
         FfmpegLog log;
         long long converted = 0;
         const RunOutcome outcome
@@ -222,7 +223,7 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
                             outputFolder::isFull(options.destination) ? "the disk is full"
                                                                       : "the conversion gave an empty file",
                             "ffmpeg wrote no data");
-        checkOutput(program, options, expectedOutput(plan, log, converted), *output);
+        checkOutput(reader, options, expectedOutput(plan, log, converted), *output);
         if (stopSignal::requested())
             throw ToolError(ExitTerminated, "conversion stopped");
         try {

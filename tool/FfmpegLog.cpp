@@ -80,12 +80,18 @@ const std::size_t maxErrorsKept = 32;
 
 } // namespace
 
+FfmpegLog::FfmpegLog(int input)
+    : m_inputPrefix("Input #" + std::to_string(input) + ",")
+    , m_streamPrefix("Stream #" + std::to_string(input) + ":")
+{
+}
+
 void FfmpegLog::addLine(const std::string& line)
 {
     std::string message;
     if (messageAt(line, "info", message)) {
         readDescriptions(message);
-        if (m_duration >= 0.0)
+        if (m_duration >= 0.0 || m_describing != &m_input)
             return;
         const std::size_t at = message.find("Duration: ");
         int hours = 0, minutes = 0;
@@ -117,17 +123,19 @@ void FfmpegLog::readDescriptions(const std::string& message)
     const std::string text = trimmed(message);
     if (startsWith(text, "Input #") || startsWith(text, "Output #") || startsWith(text, "Stream mapping:")) {
         m_describing = nullptr;
-        if (startsWith(text, "Input #0,")) {
+        if (startsWith(text, m_inputPrefix)) {
             m_inputOpened = true;
+            const std::size_t start = m_inputPrefix.size();
             const std::size_t from = text.find(", from ");
-            m_inputFormat = trimmed(text.substr(9, from == std::string::npos ? std::string::npos : from - 9));
+            m_inputFormat = trimmed(text.substr(start, from == std::string::npos ? std::string::npos : from - start));
             m_describing = &m_input;
         } else if (startsWith(text, "Output #0,")) {
             m_describing = &m_output;
         }
         return;
     }
-    if (!m_describing || !startsWith(text, "Stream #0:"))
+    // An output's streams are numbered after the output ("Output #0").
+    if (!m_describing || !startsWith(text, m_describing == &m_input ? m_streamPrefix : std::string("Stream #0:")))
         return;
     Streams& streams = *m_describing;
     if (text.find(": Audio: ") != std::string::npos) {

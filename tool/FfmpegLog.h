@@ -8,9 +8,12 @@
 // in the source, and the errors.
 class FfmpegLog {
 public:
+    // Reads the description of input number `input` (the file of interest
+    // where other inputs come first).
+    explicit FfmpegLog(int input = 0);
     void addLine(const std::string& line);
 
-    // Seconds of the first input; negative while unknown.
+    // Seconds of the input; negative while unknown.
     double durationSeconds() const { return m_duration; }
     // Why FFmpeg failed, in its own words without its prefixes: the first
     // fatal message, else the first error (later ones mostly restate it);
@@ -67,6 +70,8 @@ private:
     std::string m_firstError;
     std::string m_firstFatal;
     std::vector<Error> m_errors;
+    std::string m_inputPrefix;  // "Input #0,"
+    std::string m_streamPrefix; // "Stream #0:"
     bool m_inputOpened = false;
     std::string m_inputFormat;
     Streams* m_describing = nullptr; // the block being read, if any

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -60,8 +61,9 @@ std::vector<std::string> outputCheckArguments(const std::string& url, bool thoro
 {
     std::vector<std::string> args = {
         "-nostdin", "-hide_banner", "-nostats", "-loglevel", "level+info", "-progress", kProgressTarget,
-        "-i", url, "-map", "0",
     };
+    args.insert(args.end(), std::begin(kHeldInput), std::end(kHeldInput));
+    args.insert(args.end(), {"-i", url, "-map", "1"});
     // Copying to the null format reads every packet and decodes nothing.
     if (!thorough)
         args.insert(args.end(), {"-c", "copy"});

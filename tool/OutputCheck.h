@@ -25,7 +25,8 @@ struct ExpectedOutput {
 ExpectedOutput expectedOutput(const OutputPlan& plan, const FfmpegLog& conversion, long long convertedMicroseconds);
 
 // FFmpeg's arguments that read the file at url through, every packet and no
-// decoding; thorough decodes every stream as well.
+// decoding; thorough decodes every stream as well. For a HeldFfmpeg: the file
+// is input 1, after the held input.
 std::vector<std::string> outputCheckArguments(const std::string& url, bool thorough);
 
 // How far a duration read back may stray from the expected one, in seconds.
