@@ -176,7 +176,11 @@ std::string addAudio(std::vector<std::string>& args, const DialectOptions& o, co
         add(args, "-b:a", units::bitrate(o.audioBitrate, "-ab"));
     if (!o.sampleRate.empty())
         add(args, "-ar", fittedSampleRate(o.sampleRate, encoder, container ? container->muxer : std::string()));
-    if (!o.channels.empty())
+    // Flash video reads G.711 back as one channel, whatever was written.
+    const bool flashG711 = container && container->muxer == "flv" && (encoder == "pcm_alaw" || encoder == "pcm_mulaw");
+    if (flashG711)
+        add(args, "-ac", "1");
+    else if (!o.channels.empty())
         add(args, "-ac", o.channels);
     return encoder;
 }
