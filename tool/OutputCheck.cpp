@@ -22,6 +22,19 @@ int numberAfter(const std::vector<std::string>& options, const char* option)
     return *end == '\0' && value > 0 && value < 10'000'000 ? static_cast<int>(value) : 0;
 }
 
+// Seconds of one picture at the "-r" rate ("25", "30000/1001"); 0 without one.
+double frameSecondsOf(const std::vector<std::string>& options)
+{
+    const auto at = std::find(options.begin(), options.end(), "-r");
+    if (at == options.end() || at + 1 == options.end())
+        return 0.0;
+    double numerator = 0.0, denominator = 1.0;
+    const int read = std::sscanf(at[1].c_str(), "%lf/%lf", &numerator, &denominator);
+    if (read < 1 || numerator <= 0.0 || denominator <= 0.0)
+        return 0.0;
+    return denominator / numerator;
+}
+
 std::string channelWords(int channels)
 {
     return std::to_string(channels) + (channels == 1 ? " channel" : " channels");
@@ -46,6 +59,8 @@ ExpectedOutput expectedOutput(const OutputPlan& plan, const FfmpegLog& conversio
     const double converted = static_cast<double>(convertedMicroseconds) / 1e6;
     if (expected.seconds >= 0.0 && convertedMicroseconds > 0 && converted < expected.seconds)
         expected.seconds = converted;
+    if (expected.video)
+        expected.frameSeconds = frameSecondsOf(plan.options);
     if (expected.audio) {
         expected.sampleRate = numberAfter(plan.options, "-ar");
         if (expected.sampleRate == 0)
@@ -71,9 +86,11 @@ std::vector<std::string> outputCheckArguments(const std::string& url, bool thoro
     return args;
 }
 
+// The last sound packet may run on for a whole frame of the codec: ALAC's
+// 4096 samples are 0.74 s at 5512 Hz (0.44 s measured at 8000 Hz).
 double durationTolerance(double expectedSeconds)
 {
-    return std::max(0.5, expectedSeconds * 0.01);
+    return std::max(0.8, expectedSeconds * 0.01);
 }
 
 double heldSeconds(const FfmpegLog& readBack, long long readMicroseconds)
@@ -92,7 +109,7 @@ std::string outputCheckFailure(const ExpectedOutput& expected, const FfmpegLog& 
     const std::string& format = readBack.inputFormat();
     const bool picture = format == "image2" || (format.size() > 5 && format.compare(format.size() - 5, 5, "_pipe") == 0);
     if (expected.seconds >= 0.0 && held >= 0.0 && !picture) {
-        if (std::fabs(held - expected.seconds) > durationTolerance(expected.seconds))
+        if (std::fabs(held - expected.seconds) > durationTolerance(expected.seconds) + expected.frameSeconds)
             return "the output holds " + formatDuration(held, true) + " of "
                 + formatDuration(expected.seconds, expected.seconds < 60.0);
     }

@@ -16,6 +16,7 @@ struct ExpectedOutput {
     double seconds = -1.0; // negative when unknown
     int sampleRate = 0;    // 0 when any will do
     int channels = 0;      // 0 when any will do
+    double frameSeconds = 0.0; // one picture at the frame rate asked for: the last may run on that long
 };
 
 // What the conversion asked for: the streams the format holds and the source
@@ -29,7 +30,8 @@ ExpectedOutput expectedOutput(const OutputPlan& plan, const FfmpegLog& conversio
 // is input 1, after the held input.
 std::vector<std::string> outputCheckArguments(const std::string& url, bool thorough);
 
-// How far a duration read back may stray from the expected one, in seconds.
+// How far a duration read back may stray from the expected one, in seconds,
+// besides one picture at the frame rate asked for.
 double durationTolerance(double expectedSeconds);
 
 // How long the file read back is: how far its packets went, or, for packets
