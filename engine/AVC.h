@@ -52,6 +52,9 @@ public:
     void AudioFourCCTag(const std::string& StrValue);
     void AudioSamples(const std::string& StrValue);
     void AudioChannels(const std::string& StrValue);
+    // Tools > "Check Converted Files Thoroughly": the tool decodes the whole
+    // result ("-fullcheck"), not only reads it through.
+    void ThoroughCheck(bool StrValue);
 
     // Validates the settings, builds the command line and starts the tool, or
     // raises ErrorEvent. Raises nothing on success.

@@ -23,6 +23,7 @@ void AVC::AudioCodec(const std::string& StrValue) { m_settings.AudioCodec = StrV
 void AVC::AudioFourCCTag(const std::string& StrValue) { m_settings.AudioFourCCTag = StrValue; }
 void AVC::AudioSamples(const std::string& StrValue) { m_settings.AudioSamples = StrValue; }
 void AVC::AudioChannels(const std::string& StrValue) { m_settings.AudioChannels = StrValue; }
+void AVC::ThoroughCheck(bool StrValue) { m_settings.ThoroughCheck = StrValue; }
 
 void AVC::ClearSettings()
 {

@@ -48,6 +48,7 @@ std::string BuildOptionString(const ConverterSettings& s, bool OverWrite)
     appendOption(options, "-ab ", s.AudioBitrate);
     appendOption(options, "-ar ", s.AudioSamples);
     appendOption(options, "-ac ", s.AudioChannels);
+    appendSwitch(options, "-fullcheck", s.ThoroughCheck);
     return options;
 }
 

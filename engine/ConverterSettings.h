@@ -27,4 +27,7 @@ struct ConverterSettings {
     std::string GroupOfPictureSize;
     std::string VideoQuantiserScale;
     std::string MaxVideoBitrate;
+    // The tool decodes the whole result before putting it in place, not only
+    // reads it through.
+    bool ThoroughCheck = false;
 };

@@ -35,6 +35,9 @@ public:
     virtual std::string outputFolder() const = 0;
     // The custom-settings controls as they are now.
     virtual CustomValues customValues() const = 0;
+    // Whether the tool is to decode each converted file in full before it is
+    // put in place (Tools > "Check Converted Files Thoroughly").
+    virtual bool thoroughCheck() const { return false; }
     // A modal message with the exclamation icon and an OK button.
     virtual void showExclamation(const std::string& text, const std::string& caption) = 0;
     // The name (no folder) the output is written under in that folder, given

@@ -50,7 +50,7 @@ const std::set<std::string> aiffAudio = {
 };
 const std::set<std::string> auAudio = {"pcm_alaw", "pcm_mulaw", "pcm_s16be", "pcm_s8"};
 const std::set<std::string> rmVideo = {"rv10", "rv20"};
-const std::set<std::string> rmAudio = {"ac3", "aac", "real_144"};
+const std::set<std::string> rmAudio = {"ac3", "real_144"};
 
 Container make(const std::string& muxer, Streams streams, const std::string& videoDefault,
                const std::string& audioDefault, std::set<std::string> video, std::set<std::string> audio)
@@ -100,8 +100,13 @@ std::vector<Entry> buildTable()
     swf.videoSubstitutes = {{"h263", "flv"}};
     table.push_back({{".swf"}, swf});
 
-    table.push_back({{".rm"}, make("rm", av, "rv10", "ac3", rmVideo, rmAudio)});
-    table.push_back({{".ra"}, make("rm", audioOnly, "", "ac3", {}, rmAudio)});
+    // AAC in a RealMedia file reads back as a few hundredths of a second.
+    Container rm = make("rm", av, "rv10", "ac3", rmVideo, rmAudio);
+    rm.audioSubstitutes = {{"aac", "ac3"}};
+    table.push_back({{".rm"}, rm});
+    Container ra = make("rm", audioOnly, "", "ac3", {}, rmAudio);
+    ra.audioSubstitutes = rm.audioSubstitutes;
+    table.push_back({{".ra"}, ra});
 
     Container ogg = make("ogg", av, "libtheora", "libvorbis", {"libtheora", "libvpx"}, {"libvorbis", "flac"});
     ogg.fixedCodecs = true;

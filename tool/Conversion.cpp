@@ -6,6 +6,7 @@
 #include "FfmpegLog.h"
 #include "FfmpegRun.h"
 #include "LineSplitter.h"
+#include "OutputCheck.h"
 #include "OutputFolder.h"
 #include "ProgressFeed.h"
 #include "ProgressReporter.h"
@@ -67,7 +68,10 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-RunOutcome follow(const std::string& program, const std::vector<std::string>& arguments, FfmpegLog& log)
+// Runs the conversion, reporting its progress; converted gets how much
+// FFmpeg wrote, in microseconds.
+RunOutcome follow(const std::string& program, const std::vector<std::string>& arguments, FfmpegLog& log,
+                  long long& converted)
 {
     ProgressFeed feed;
     ProgressReporter reporter;
@@ -79,7 +83,56 @@ RunOutcome follow(const std::string& program, const std::vector<std::string>& ar
             status::progress(*percent);
     });
 
-    return runFfmpeg(program, arguments, logLines, progressLines);
+    const RunOutcome outcome = runFfmpeg(program, arguments, logLines, progressLines);
+    converted = feed.outputMicroseconds();
+    return outcome;
+}
+
+// Name the files the user knows, not our URLs and temporary name.
+std::string inUserTerms(std::string text, const DialectOptions& options, const TemporaryOutput& output)
+{
+    text = replaceAll(text, asFileUrl(output.path()), options.destination);
+    text = replaceAll(text, output.path(), options.destination);
+    return replaceAll(text, asFileUrl(options.source), options.source);
+}
+
+std::string readBackSummary(const FfmpegLog& readBack, double held)
+{
+    std::string summary = "read back " + std::to_string(readBack.inputVideoStreams()) + " video and "
+        + std::to_string(readBack.inputAudioStreams()) + " sound streams, "
+        + (held >= 0.0 ? formatDuration(held, true) : std::string("no duration"));
+    if (readBack.inputSampleRate() > 0)
+        summary += ", " + std::to_string(readBack.inputSampleRate()) + " Hz";
+    if (readBack.inputChannels() > 0)
+        summary += ", " + std::to_string(readBack.inputChannels()) + " ch";
+    return summary;
+}
+
+// Reads the finished file again before it takes the destination's place:
+// FFmpeg can end well and still have written a file that does not hold what
+// was asked for. Throws ToolError when it does not.
+void checkOutput(HeldFfmpeg& reader, const DialectOptions& options, const ExpectedOutput& expected,
+                 const TemporaryOutput& output)
+{
+    FfmpegLog readBack(1);
+    ProgressFeed held;
+    LineSplitter logLines([&](const std::string& line) { readBack.addLine(line); });
+    LineSplitter progressLines([&](const std::string& line) { held.addLine(line); });
+    const RunOutcome outcome = reader.run(logLines, progressLines);
+    if (outcome.stopped)
+        throw ToolError(ExitTerminated, "conversion stopped");
+    const std::string findings = inUserTerms(readBack.failureReason(), options, output);
+    if (outcome.exitCode != 0 || !readBack.inputOpened())
+        throw ToolError(ExitConversionFailed, "the output cannot be read back", findings);
+    const double seconds = heldSeconds(readBack, held.outputMicroseconds());
+    std::string wrong = outputCheckFailure(expected, readBack, seconds);
+    // The null format's complaints are about timestamps it is handed (an
+    // MPEG program stream repeats some), not about the file.
+    if (wrong.empty() && readBack.hasErrorNotFrom("null"))
+        wrong = options.fullCheck ? "the output does not decode cleanly" : "the output is damaged";
+    if (!wrong.empty())
+        throw ToolError(ExitConversionFailed, wrong,
+                        findings.empty() ? readBackSummary(readBack, seconds) : findings);
 }
 
 // The error of a run FFmpeg did not finish. Judged before the unfinished
@@ -95,11 +148,7 @@ ToolError failedRunError(const DialectOptions& options, const OutputPlan& plan, 
     std::string detail = log.failureReason();
     if (detail.empty())
         detail = exitCode < 0 ? "ffmpeg was killed" : "ffmpeg exited with status " + std::to_string(exitCode);
-    // Name the files the user knows, not our URLs and temporary name.
-    detail = replaceAll(detail, asFileUrl(output.path()), options.destination);
-    detail = replaceAll(detail, output.path(), options.destination);
-    detail = replaceAll(detail, asFileUrl(options.source), options.source);
-    return ToolError(ExitConversionFailed, failureReason(failed), detail);
+    return ToolError(ExitConversionFailed, failureReason(failed), inUserTerms(detail, options, output));
 }
 
 } // namespace
@@ -153,9 +202,12 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
                                                                       : "the output folder cannot be written",
                             error.what());
         }
+        // Started now, so that FFmpeg's start costs no time after the conversion.
+        HeldFfmpeg reader(program, outputCheckArguments(asFileUrl(output->path()), options.fullCheck));
         FfmpegLog log;
-        RunOutcome outcome;
-        outcome = follow(program, ffmpegArguments(options.source, ffmpegOutputOptions(plan), output->path()), log);
+        long long converted = 0;
+        const RunOutcome outcome
+            = follow(program, ffmpegArguments(options.source, ffmpegOutputOptions(plan), output->path()), log, converted);
         if (outcome.stopped) {
             output->remove();
             throw ToolError(ExitTerminated, "conversion stopped");
@@ -171,6 +223,7 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
                             outputFolder::isFull(options.destination) ? "the disk is full"
                                                                       : "the conversion gave an empty file",
                             "ffmpeg wrote no data");
+        checkOutput(reader, options, expectedOutput(plan, log, converted), *output);
         if (stopSignal::requested())
             throw ToolError(ExitTerminated, "conversion stopped");
         try {

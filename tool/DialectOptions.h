@@ -10,6 +10,7 @@ struct DialectOptions {
     bool overwrite = false;   // -y
     bool deinterlace = false; // -deinterlace
     bool sameQuality = false; // -sameq
+    bool fullCheck = false;   // -fullcheck: decode the whole result, not only read it through
 
     std::string videoBitrate;     // -b
     std::string frameRate;        // -r

@@ -40,6 +40,7 @@ const std::map<std::string, bool DialectOptions::*>& switchOptions()
         {"-y", &DialectOptions::overwrite},
         {"-deinterlace", &DialectOptions::deinterlace},
         {"-sameq", &DialectOptions::sameQuality},
+        {"-fullcheck", &DialectOptions::fullCheck},
     };
     return options;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -40,17 +42,57 @@ std::string trimmed(const std::string& text)
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
+// Channels of a layout as FFmpeg names it: "mono", "5.1(side)", "3 channels"...
+int channelsOf(const std::string& layout)
+{
+    static const std::pair<const char*, int> named[] = {
+        {"mono", 1}, {"stereo", 2}, {"downmix", 2}, {"quad", 4}, {"hexagonal", 6}, {"octagonal", 8},
+        {"hexadecagonal", 16},
+    };
+    for (const auto& [name, count] : named) {
+        if (startsWith(layout, name))
+            return count;
+    }
+    int count = 0, front = 0, low = 0;
+    char dot = 0;
+    if (std::sscanf(layout.c_str(), "%d channels", &count) == 1 && layout.find(" channels") != std::string::npos)
+        return count;
+    if (std::sscanf(layout.c_str(), "%d%c%d", &front, &dot, &low) == 3 && dot == '.')
+        return front + low; // "5.1": five and the low-frequency one
+    return 0;
+}
+
+// Rate and channels of "Stream #0:1: Audio: aac (LC), 44100 Hz, stereo, fltp".
+void readSound(const std::string& text, int& sampleRate, int& channels)
+{
+    const std::size_t hz = text.find(" Hz, ");
+    if (hz == std::string::npos)
+        return;
+    const std::size_t start = text.find_last_of(' ', hz - 1);
+    sampleRate = std::atoi(text.c_str() + (start == std::string::npos ? 0 : start + 1));
+    const std::size_t layoutStart = hz + 5;
+    const std::size_t layoutEnd = text.find(',', layoutStart);
+    channels = channelsOf(text.substr(layoutStart, layoutEnd == std::string::npos ? std::string::npos
+                                                                                  : layoutEnd - layoutStart));
+}
+
 // Enough for every cause the tool tells apart; a run that fails writes few.
 const std::size_t maxErrorsKept = 32;
 
 } // namespace
 
+FfmpegLog::FfmpegLog(int input)
+    : m_inputPrefix("Input #" + std::to_string(input) + ",")
+    , m_streamPrefix("Stream #" + std::to_string(input) + ":")
+{
+}
+
 void FfmpegLog::addLine(const std::string& line)
 {
     std::string message;
     if (messageAt(line, "info", message)) {
-        readInputDescription(message);
-        if (m_duration >= 0.0)
+        readDescriptions(message);
+        if (m_duration >= 0.0 || m_describing != &m_input)
             return;
         const std::size_t at = message.find("Duration: ");
         int hours = 0, minutes = 0;
@@ -78,32 +120,50 @@ void FfmpegLog::addLine(const std::string& line)
         *slot = message;
 }
 
-// The source's description: "Input #0, avi, from '...':" and its
-// "Stream #0:1: Video: ..." lines, up to the output's or the stream mapping.
-void FfmpegLog::readInputDescription(const std::string& message)
+// The file descriptions: "Input #0, avi, from '...':" or "Output #0, ..."
+// and their "Stream #0:1: Video: ..." lines, up to the next description or the
+// stream mapping.
+void FfmpegLog::readDescriptions(const std::string& message)
 {
     const std::string text = trimmed(message);
-    if (startsWith(text, "Input #0,")) {
-        m_inputOpened = true;
-        m_inInput = true;
+    if (startsWith(text, "Input #") || startsWith(text, "Output #") || startsWith(text, "Stream mapping:")) {
+        m_describing = nullptr;
+        if (startsWith(text, m_inputPrefix)) {
+            m_inputOpened = true;
+            const std::size_t start = m_inputPrefix.size();
+            const std::size_t from = text.find(", from ");
+            m_inputFormat = trimmed(text.substr(start, from == std::string::npos ? std::string::npos : from - start));
+            m_describing = &m_input;
+        } else if (startsWith(text, "Output #0,")) {
+            m_describing = &m_output;
+        }
         return;
     }
-    if (startsWith(text, "Output #") || startsWith(text, "Stream mapping:") || startsWith(text, "Input #")) {
-        m_inInput = false;
+    // An output's streams are numbered after the output ("Output #0").
+    if (!m_describing || !startsWith(text, m_describing == &m_input ? m_streamPrefix : std::string("Stream #0:")))
         return;
+    Streams& streams = *m_describing;
+    if (text.find(": Audio: ") != std::string::npos) {
+        if (streams.audio++ == 0)
+            readSound(text, streams.sampleRate, streams.channels);
+    } else if (text.find(": Video: ") != std::string::npos && text.find("(attached pic)") == std::string::npos) {
+        ++streams.video;
     }
-    if (!m_inInput || !startsWith(text, "Stream #0:"))
-        return;
-    if (text.find(": Audio: ") != std::string::npos)
-        ++m_inputAudio;
-    else if (text.find(": Video: ") != std::string::npos && text.find("(attached pic)") == std::string::npos)
-        ++m_inputVideo;
 }
 
 bool FfmpegLog::hasErrorFrom(const std::string& component) const
 {
     for (const Error& error : m_errors) {
         if (!component.empty() && error.component == component)
+            return true;
+    }
+    return false;
+}
+
+bool FfmpegLog::hasErrorNotFrom(const std::string& component) const
+{
+    for (const Error& error : m_errors) {
+        if (error.component != component)
             return true;
     }
     return false;

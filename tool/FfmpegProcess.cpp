@@ -30,10 +30,11 @@ Pipe makePipe()
 
 } // namespace
 
-FfmpegProcess::FfmpegProcess(const std::string& program, const std::vector<std::string>& arguments)
+FfmpegProcess::FfmpegProcess(const std::string& program, const std::vector<std::string>& arguments, bool heldInput)
 {
     const Pipe log = makePipe();
     const Pipe progress = makePipe();
+    const Pipe input = heldInput ? makePipe() : Pipe();
 
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -43,7 +44,10 @@ FfmpegProcess::FfmpegProcess(const std::string& program, const std::vector<std::
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (heldInput)
+        posix_spawn_file_actions_adddup2(&actions, input.read, 0);
+    else
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, log.write, 2);
     posix_spawn_file_actions_adddup2(&actions, progress.write, 3);
@@ -67,9 +71,13 @@ FfmpegProcess::FfmpegProcess(const std::string& program, const std::vector<std::
     posix_spawnattr_destroy(&attributes);
     close(log.write);
     close(progress.write);
+    if (heldInput)
+        close(input.read);
     if (result != 0) {
         close(log.read);
         close(progress.read);
+        if (heldInput)
+            close(input.write);
         m_pid = -1;
         throw ToolError(ExitConversionFailed, "cannot start " + program + ": " + std::strerror(result));
     }
@@ -77,6 +85,7 @@ FfmpegProcess::FfmpegProcess(const std::string& program, const std::vector<std::
     fcntl(progress.read, F_SETFL, O_NONBLOCK);
     m_logFd = log.read;
     m_progressFd = progress.read;
+    m_inputFd = input.write;
 }
 
 FfmpegProcess::~FfmpegProcess()
@@ -89,6 +98,14 @@ FfmpegProcess::~FfmpegProcess()
     }
     closeLog();
     closeProgress();
+    closeInput();
+}
+
+void FfmpegProcess::closeInput()
+{
+    if (m_inputFd >= 0)
+        close(m_inputFd);
+    m_inputFd = -1;
 }
 
 void FfmpegProcess::closeLog()

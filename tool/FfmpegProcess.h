@@ -10,8 +10,10 @@
 // sent to the group reaches it too.
 class FfmpegProcess {
 public:
-    // Throws ToolError (conversion failed) when it cannot be started.
-    FfmpegProcess(const std::string& program, const std::vector<std::string>& arguments);
+    // Throws ToolError (conversion failed) when it cannot be started. With
+    // held input its standard input is a pipe of ours, open until
+    // closeInput(): reading it, FFmpeg waits.
+    FfmpegProcess(const std::string& program, const std::vector<std::string>& arguments, bool heldInput = false);
     ~FfmpegProcess(); // kills and reaps a process still running
     FfmpegProcess(const FfmpegProcess&) = delete;
     FfmpegProcess& operator=(const FfmpegProcess&) = delete;
@@ -20,6 +22,7 @@ public:
     int progressFd() const { return m_progressFd; }
     void closeLog();
     void closeProgress();
+    void closeInput();
 
     void kill();
     // Waits for the end: the exit code, or -1 when a signal ended it. A stop
@@ -30,4 +33,5 @@ private:
     pid_t m_pid = -1;
     int m_logFd = -1;
     int m_progressFd = -1;
+    int m_inputFd = -1;
 };

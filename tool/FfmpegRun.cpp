@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 const char* const kProgressTarget = "pipe:3";
+const char* const kHeldInput[4] = {"-f", "data", "-i", "pipe:0"};
 
 namespace {
 
@@ -32,12 +33,8 @@ bool drain(int fd, LineSplitter& lines)
     }
 }
 
-} // namespace
-
-RunOutcome runFfmpeg(const std::string& program, const std::vector<std::string>& arguments, LineSplitter& logLines,
-                     LineSplitter& progressLines)
+RunOutcome follow(FfmpegProcess& ffmpeg, LineSplitter& logLines, LineSplitter& progressLines)
 {
-    FfmpegProcess ffmpeg(program, arguments);
     while (ffmpeg.logFd() >= 0 || ffmpeg.progressFd() >= 0) {
         if (stopSignal::requested())
             break;
@@ -66,4 +63,30 @@ RunOutcome runFfmpeg(const std::string& program, const std::vector<std::string>&
     outcome.exitCode = ffmpeg.wait();
     outcome.stopped = stopSignal::requested();
     return outcome;
+}
+
+} // namespace
+
+RunOutcome runFfmpeg(const std::string& program, const std::vector<std::string>& arguments, LineSplitter& logLines,
+                     LineSplitter& progressLines)
+{
+    FfmpegProcess ffmpeg(program, arguments);
+    return follow(ffmpeg, logLines, progressLines);
+}
+
+struct HeldFfmpeg::Held {
+    FfmpegProcess process;
+};
+
+HeldFfmpeg::HeldFfmpeg(const std::string& program, const std::vector<std::string>& arguments)
+    : m_held(new Held{FfmpegProcess(program, arguments, true)})
+{
+}
+
+HeldFfmpeg::~HeldFfmpeg() = default;
+
+RunOutcome HeldFfmpeg::run(LineSplitter& logLines, LineSplitter& progressLines)
+{
+    m_held->process.closeInput();
+    return follow(m_held->process, logLines, progressLines);
 }

@@ -13,6 +13,7 @@
 
 // No fd 3 to inherit: the progress output comes on FFmpeg's standard output.
 const char* const kProgressTarget = "pipe:1";
+const char* const kHeldInput[4] = {"-f", "data", "-i", "pipe:0"};
 
 namespace {
 
@@ -188,4 +189,23 @@ RunOutcome runFfmpeg(const std::string& program, const std::vector<std::string>&
     ::WaitForSingleObject(ffmpeg.handle(), INFINITE);
     outcome.exitCode = ffmpeg.exitCode();
     return outcome;
+}
+
+// The static FFmpeg starts in a few milliseconds: nothing to gain by starting
+// it ahead. Its standard input is NUL, so the held input ends at once.
+struct HeldFfmpeg::Held {
+    std::string program;
+    std::vector<std::string> arguments;
+};
+
+HeldFfmpeg::HeldFfmpeg(const std::string& program, const std::vector<std::string>& arguments)
+    : m_held(new Held{program, arguments})
+{
+}
+
+HeldFfmpeg::~HeldFfmpeg() = default;
+
+RunOutcome HeldFfmpeg::run(LineSplitter& logLines, LineSplitter& progressLines)
+{
+    return runFfmpeg(m_held->program, m_held->arguments, logLines, progressLines);
 }

@@ -1,6 +1,7 @@
 #include "SampleRates.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -51,7 +52,38 @@ const std::map<std::pair<std::string, std::string>, std::vector<int>>& formatRat
     return rates;
 }
 
+// Rates a format writes without complaint whatever the encoder, some of which
+// it then reads back as another (Flash video stores only four rate codes).
+const std::map<std::string, std::vector<int>>& formatWrittenRates()
+{
+    static const std::map<std::string, std::vector<int>> rates = {
+        {"flv", {5512, 8000, 11025, 16000, 22050, 44100}},
+    };
+    return rates;
+}
+
+// The lowest rate of the list that keeps all the sound asked for, else the highest.
+int atLeast(const std::vector<int>& rates, int rate)
+{
+    const auto above = std::lower_bound(rates.begin(), rates.end(), rate);
+    return above == rates.end() ? rates.back() : *above;
+}
+
 } // namespace
+
+std::string fittedSampleRate(const std::string& asked, const std::string& audioEncoder, const std::string& muxer)
+{
+    const auto written = formatWrittenRates().find(muxer);
+    if (written == formatWrittenRates().end())
+        return asked;
+    const std::vector<int> readBack = sampleRatesFor(audioEncoder, muxer);
+    const int rate = std::atoi(asked.c_str());
+    if (readBack.empty() || std::to_string(rate) != asked
+        || std::find(written->second.begin(), written->second.end(), rate) == written->second.end()
+        || std::find(readBack.begin(), readBack.end(), rate) != readBack.end())
+        return asked;
+    return std::to_string(atLeast(readBack, rate));
+}
 
 std::vector<int> sampleRatesFor(const std::string& audioEncoder, const std::string& muxer)
 {

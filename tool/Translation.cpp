@@ -2,6 +2,7 @@
 
 #include "CodecCatalog.h"
 #include "ContainerCatalog.h"
+#include "SampleRates.h"
 #include "ToolError.h"
 #include "Units.h"
 
@@ -174,8 +175,12 @@ std::string addAudio(std::vector<std::string>& args, const DialectOptions& o, co
     if (!o.audioBitrate.empty() && !codecs::isPcm(encoder))
         add(args, "-b:a", units::bitrate(o.audioBitrate, "-ab"));
     if (!o.sampleRate.empty())
-        add(args, "-ar", o.sampleRate);
-    if (!o.channels.empty())
+        add(args, "-ar", fittedSampleRate(o.sampleRate, encoder, container ? container->muxer : std::string()));
+    // Flash video reads G.711 back as one channel, whatever was written.
+    const bool flashG711 = container && container->muxer == "flv" && (encoder == "pcm_alaw" || encoder == "pcm_mulaw");
+    if (flashG711)
+        add(args, "-ac", "1");
+    else if (!o.channels.empty())
         add(args, "-ac", o.channels);
     return encoder;
 }

@@ -1,9 +1,13 @@
 // Overhead of the conversion tool over the FFmpeg command it runs, on a 10 s
 // clip: wall and CPU time of both, median of several runs, and the bytes per
-// second the tool writes to the pipe the converter drains.
+// second the tool writes to the pipe the converter drains. Then the cost of the
+// tool's reading back of its result, done as the tool does it: the read-back
+// FFmpeg started beside the conversion, held on a pipe, released when the
+// conversion ends; the conversion with it against the conversion alone.
 #include "Conversion.h"
 #include "DialectParser.h"
 #include "FfmpegLocator.h"
+#include "OutputCheck.h"
 #include "Translation.h"
 
 #include <algorithm>
@@ -83,6 +87,46 @@ Sample run(const std::vector<std::string>& argv, bool countOutput)
     return sample;
 }
 
+// The bare conversion with the read-back as the tool runs it: the reader
+// started first, waiting on its standard input (a pipe), which is closed when
+// the conversion has ended; over when the reader is. Wall time only.
+double convertAndReadBack(const std::vector<std::string>& conversion, const std::vector<std::string>& reader,
+                          double& afterRelease)
+{
+    int gate[2];
+    if (pipe(gate) != 0)
+        std::exit(1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, gate[0], 0);
+    posix_spawn_file_actions_addclose(&actions, gate[1]);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 3, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> args;
+    for (const std::string& a : reader)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = -1;
+    if (posix_spawn(&pid, reader[0].c_str(), &actions, nullptr, args.data(), environ) != 0)
+        std::exit(1);
+    posix_spawn_file_actions_destroy(&actions);
+    close(gate[0]);
+    run(conversion, false);
+    const auto released = std::chrono::steady_clock::now();
+    close(gate[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    afterRelease = std::chrono::duration<double>(std::chrono::steady_clock::now() - released).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "the read-back failed\n");
+        std::exit(1);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -105,11 +149,26 @@ void compare(const char* title, const std::string& clip, const std::vector<std::
     std::vector<std::string> tool = {TOOL_PATH};
     tool.insert(tool.end(), toolArgs.begin(), toolArgs.end());
 
+    // The tool's two read-back commands on the file the bare command writes.
+    std::vector<std::string> check = {locateFfmpeg()}, thorough = check;
+    for (const std::string& a : outputCheckArguments("file:" + destination, false))
+        check.push_back(a);
+    for (const std::string& a : outputCheckArguments("file:" + destination, true))
+        thorough.push_back(a);
+
     std::vector<double> wallRatio, cpuRatio, bytesPerSecond, bareWall, toolWall, bareCpu, toolCpu;
+    std::vector<double> checkRatio, thoroughRatio, checkTail, thoroughTail;
     run(bare, false); // warm the caches
     for (int i = 0; i < runs; ++i) {
         const Sample b = run(bare, false);
         const Sample t = run(tool, true);
+        double tail = 0;
+        const double checked = convertAndReadBack(bare, check, tail);
+        checkTail.push_back(tail);
+        const double decoded = convertAndReadBack(bare, thorough, tail);
+        thoroughTail.push_back(tail);
+        checkRatio.push_back(checked / b.wall);
+        thoroughRatio.push_back(decoded / b.wall);
         wallRatio.push_back(t.wall / b.wall);
         cpuRatio.push_back(t.cpu / b.cpu);
         bytesPerSecond.push_back(t.outputBytes / t.wall);
@@ -127,6 +186,10 @@ void compare(const char* title, const std::string& clip, const std::vector<std::
                 least(bareWall), least(bareCpu), least(toolWall), least(toolCpu), least(toolWall) / least(bareWall),
                 least(toolCpu) / least(bareCpu));
     std::printf("  tool output: %.1f B/s\n", median(bytesPerSecond));
+    std::printf("  conversion with the read-back / without: %.3f (fastest %.3f); thorough %.3f (fastest %.3f)\n",
+                median(checkRatio), least(checkRatio), median(thoroughRatio), least(thoroughRatio));
+    std::printf("  after the conversion: read-back %.3f s, thorough %.3f s\n", median(checkTail),
+                median(thoroughTail));
     unlink(destination.c_str());
 }
 
@@ -152,6 +215,10 @@ int main(int argc, char** argv)
             ".avi", runs);
     compare("MP3 Sound (MP3)", clip,
             {"-y", "-f", "mp3", "-acodec", "mp3", "-ab", "128", "-ar", "44100", "-ac", "2"}, ".mp3", runs);
+    compare("Sony PSP (PSP AVC)", clip,
+            {"-y", "-b", "400", "-r", "29.97", "-s", "368x208", "-vcodec", "h264", "-bufsize", "128", "-g", "250",
+             "-qscale", "25", "-maxrate", "1500", "-acodec", "aac", "-ab", "128", "-ar", "48000", "-ac", "2"},
+            ".avi", runs);
     unlink(clip.c_str());
     return 0;
 }

@@ -134,6 +134,16 @@ TEST(CommandLine, EachSettingInItsPlace)
     EXPECT_EQ(BuildOptionString(paths(), false), "");
 }
 
+// The tool's thorough check comes after every other option; off, the line is as it always was.
+TEST(CommandLine, ThoroughCheckIsTheLastOption)
+{
+    ConverterSettings s = everything();
+    const std::string plain = BuildOptionString(s, true);
+    s.ThoroughCheck = true;
+    EXPECT_EQ(BuildOptionString(s, true), plain + "-fullcheck ");
+    EXPECT_EQ(BuildOptionString(withFlag(ConverterSettings(), &ConverterSettings::ThoroughCheck), false), "-fullcheck ");
+}
+
 TEST(CommandLine, ToolPathQuotedOnlyWhenItMustBe)
 {
     EXPECT_EQ(BuildCommandLine("/my prog/avcodec.dll", paths("/s", "/d"), false),

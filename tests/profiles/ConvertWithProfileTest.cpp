@@ -349,6 +349,33 @@ TEST(ConvertWithProfile, TheHostNamesTheOutput)
     EXPECT_EQ(run.recordedArguments().back(), kOut + kSep + "clip (2).avi.mp3");
 }
 
+// The thorough check reaches the tool as one switch before the destination,
+// for a built-in profile and the custom settings alike; the settings end with
+// the run, so the next file asks again.
+TEST(ConvertWithProfile, TheThoroughCheckAddsOneSwitch)
+{
+    for (const char* profile : {"MP3 Sound (MP3)", "Custom Format"}) {
+        ProfileRun run;
+        run.folder.installFakeTool();
+        run.host.custom.extension = ".wav";
+        run.profiles.ConvertWithProfile(profile);
+        ASSERT_TRUE(run.runToComplete());
+        std::vector<std::string> plain = run.recordedArguments();
+
+        run.host.thorough = true;
+        run.profiles.ConvertWithProfile(profile);
+        ASSERT_TRUE(run.runToComplete());
+        plain.insert(plain.end() - 1, "-fullcheck");
+        EXPECT_EQ(run.recordedArguments(), plain) << profile;
+
+        run.host.thorough = false;
+        run.profiles.ConvertWithProfile(profile);
+        ASSERT_TRUE(run.runToComplete());
+        plain.erase(plain.end() - 2);
+        EXPECT_EQ(run.recordedArguments(), plain) << profile;
+    }
+}
+
 TEST(ConvertWithProfile, WithoutConverterNothingHappens)
 {
     ProfileRun run;

@@ -22,6 +22,8 @@ public:
     std::string selectedDirectory() const override { return directory; }
     std::string outputFolder() const override { return folder; }
     CustomValues customValues() const override { return custom; }
+    bool thorough = false;
+    bool thoroughCheck() const override { return thorough; }
     void showExclamation(const std::string& text, const std::string& caption) override
     {
         messages.emplace_back(text, caption);

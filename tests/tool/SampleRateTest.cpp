@@ -92,6 +92,11 @@ const RateCase rateCases[] = {
     {"FlashMp3Keeps48k", nullptr, "-y -acodec mp3", ".flv", 96000, "mp3", 48000},
     {"ShockwaveMp3From96k", nullptr, "-y -acodec mp3", ".swf", 96000, "mp3", 44100},
     {"G726From96k", nullptr, "-y -acodec g726 -ac 1", ".wav", 96000, "adpcm_g726", 8000},
+    // Rates asked for that Flash video writes but reads back at 5512 Hz.
+    {"FlashPcmAsked8k", nullptr, "-y -acodec pcm_s16le -ar 8000", ".flv", 8000, "pcm_s16le", 11025},
+    {"FlashPcmAsked16k", nullptr, "-y -acodec pcm_u8 -ar 16000", ".flv", 16000, "pcm_u8", 22050},
+    // G.711 in Flash video reads back as 8000 Hz mono: a stereo one played at the wrong speed.
+    {"FlashG711AskedStereo", nullptr, "-y -acodec pcm_alaw -ar 22050 -ac 2", ".flv", 22050, "pcm_alaw", 8000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Outputs, SampleRate, ::testing::ValuesIn(rateCases),

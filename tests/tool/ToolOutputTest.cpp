@@ -85,6 +85,46 @@ TEST(FfmpegLog, ReadsWhatTheSourceHolds)
     EXPECT_EQ(log.inputVideoStreams(), 0); // the cover is no video
 }
 
+// The read-back: the file is input 1, after the input that held FFmpeg back;
+// the conversion's own output description says what was asked for.
+TEST(FfmpegLog, ReadsTheSoundOfTheDescribedInputAndOfTheOutput)
+{
+    FfmpegLog readBack(1);
+    for (const char* line : {
+             "[info] Input #0, data, from 'pipe:0':",
+             "[info]   Duration: N/A, bitrate: N/A",
+             "[info]   Stream #0:0: Data: none",
+             "[info]   Stream #0:1: Audio: pcm_u8, 8000 Hz, mono, u8, 64 kb/s",
+             "[info] Input #1, flv, from 'file:/out/.clip.part-1.flv':",
+             "[info]   Duration: 00:00:02.90, start: 0.000000, bitrate: 1 kb/s",
+             "[info]   Stream #1:0: Video: flv1, yuv420p, 352x288, 25 fps",
+             "[info]   Stream #1:1: Audio: pcm_s16le, 5512 Hz, 5.1(side), s16, 88 kb/s",
+             "[info] Output #0, null, to 'pipe:':",
+             "[info]   Stream #0:0: Audio: pcm_s16le, 5512 Hz, mono, s16",
+         })
+        readBack.addLine(line);
+    EXPECT_EQ(readBack.inputFormat(), "flv");
+    EXPECT_DOUBLE_EQ(readBack.durationSeconds(), 2.9);
+    EXPECT_EQ(readBack.inputVideoStreams(), 1);
+    EXPECT_EQ(readBack.inputAudioStreams(), 1);
+    EXPECT_EQ(readBack.inputSampleRate(), 5512);
+    EXPECT_EQ(readBack.inputChannels(), 6);
+
+    const struct {
+        const char* layout;
+        int channels;
+    } layouts[] = {{"mono", 1}, {"stereo", 2}, {"3 channels", 3}, {"quad(side)", 4}, {"7.1(wide)", 8},
+                   {"22.2", 24}, {"unknown", 0}};
+    for (const auto& l : layouts) {
+        FfmpegLog conversion;
+        conversion.addLine("[info] Output #0, wav, to 'file:/out/.a.part-1.wav':");
+        conversion.addLine(std::string("[info]   Stream #0:0: Audio: pcm_s16le, 44100 Hz, ") + l.layout + ", s16");
+        EXPECT_EQ(conversion.outputSampleRate(), 44100) << l.layout;
+        EXPECT_EQ(conversion.outputChannels(), l.channels) << l.layout;
+        EXPECT_EQ(conversion.inputAudioStreams(), 0) << l.layout;
+    }
+}
+
 TEST(FfmpegLog, TellsWhoReportedAnError)
 {
     FfmpegLog log;

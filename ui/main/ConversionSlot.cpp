@@ -75,6 +75,11 @@ CustomValues ConversionSlot::customValues() const
     return m_window.customValues();
 }
 
+bool ConversionSlot::thoroughCheck() const
+{
+    return m_window.thoroughCheck();
+}
+
 void ConversionSlot::showExclamation(const std::string& text, const std::string& caption)
 {
     m_window.showExclamation(text, caption);

@@ -81,6 +81,9 @@ public:
     std::string selectedDirectory() const override;
     std::string outputFolder() const override;
     CustomValues customValues() const override;
+    // Tools > "Check Converted Files Thoroughly", kept with the settings.
+    bool thoroughCheck() const override;
+    void setThoroughCheck(bool on);
     void showExclamation(const std::string& text, const std::string& caption) override;
     std::string outputFileName(const std::string& folder, const std::string& sourceName,
                                const std::string& extension) override;
@@ -206,6 +209,7 @@ public:
     QAction* mmuSelectFolder = nullptr;
     QMenu* mmuSimultaneous = nullptr; // "Simultaneous Conversions": 1 .. maxSimultaneousConversions()
     QActionGroup* mmuSimultaneousChoices = nullptr;
+    QAction* mmuThoroughCheck = nullptr; // "Check Converted Files Thoroughly", checkable
     QMenu* mmuHelp = nullptr;
     QAction* mmuAbout = nullptr;
 

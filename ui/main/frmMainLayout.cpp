@@ -308,6 +308,8 @@ void frmMain::createMenus()
         choice->setData(count);
         mmuSimultaneousChoices->addAction(choice);
     }
+    mmuThoroughCheck = addItem(mmuTools, "mmuThoroughCheck", QStringLiteral("Check Converted Files Thoroughly"));
+    mmuThoroughCheck->setCheckable(true);
     mmuHelp = addMenu("mmuHelp", QStringLiteral("Help"));
     mmuAbout = addItem(mmuHelp, "mmuAbout", QStringLiteral("About..."));
 }

@@ -27,6 +27,8 @@ namespace {
 const QString kCustomFormat = QStringLiteral("Custom Format");
 // Beside the thirteen options, in their section; absent gives 1.
 const QString kSimultaneousKey = QStringLiteral("SimultaneousConversions");
+// "True" or "False" like the option buttons; absent gives False.
+const QString kThoroughCheckKey = QStringLiteral("CheckConvertedFilesThoroughly");
 
 // The per-user store: application "Reelshift", section "Options", text values.
 class SettingsStore {
@@ -159,6 +161,7 @@ void frmMain::loadSettings()
     bool ok = false;
     const int simultaneous = store.get(kSimultaneousKey, QStringLiteral("1")).trimmed().toInt(&ok);
     setSimultaneousConversions(ok ? simultaneous : 1);
+    setThoroughCheck(toInteger(store.get(kThoroughCheckKey, QStringLiteral("False"))).value_or(0) != 0);
 }
 
 void frmMain::Form_Unload()
@@ -196,6 +199,17 @@ void frmMain::saveSettings()
     store.save(QStringLiteral("Op12"), optionText(Option2));
     store.save(QStringLiteral("Op13"), Combo9->currentText());
     store.save(kSimultaneousKey, QString::number(m_simultaneous));
+    store.save(kThoroughCheckKey, thoroughCheck() ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+bool frmMain::thoroughCheck() const
+{
+    return mmuThoroughCheck->isChecked();
+}
+
+void frmMain::setThoroughCheck(bool on)
+{
+    mmuThoroughCheck->setChecked(on);
 }
 
 int frmMain::simultaneousConversions() const

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 
 #include <csignal>
@@ -270,4 +271,41 @@ TEST_F(SettingsTest, ClosingDuringAConversionSavesAndLeavesTheToolRunning)
     ASSERT_GT(group, 1);
     ::kill(-group, SIGKILL);
     EXPECT_TRUE(waitUntilEnded(child));
+}
+
+// Off by default and kept in the store; on, every file's tool run gets the
+// one switch, one at a time and several at once.
+TEST_F(SettingsTest, TheThoroughCheckIsKeptAndReachesTheTool)
+{
+    {
+        auto w = openWindow();
+        EXPECT_EQ(w->mmuThoroughCheck->text(), "Check Converted Files Thoroughly");
+        EXPECT_TRUE(w->mmuTools->actions().contains(w->mmuThoroughCheck));
+        EXPECT_TRUE(w->mmuThoroughCheck->isCheckable());
+        EXPECT_FALSE(w->thoroughCheck());
+        queue(*w, {"a.avi"});
+        w->imgConvert_Click();
+        ASSERT_TRUE(tickUntil(*w, [&] { return !w->batchRunning(); }));
+        ASSERT_TRUE(toolGot("a.avi"));
+        EXPECT_FALSE(toolArguments().contains("-fullcheck"));
+
+        w->mmuThoroughCheck->trigger();
+        EXPECT_TRUE(w->thoroughCheck());
+        for (int simultaneous : {1, 2}) {
+            w->setSimultaneousConversions(simultaneous);
+            const QString name = QStringLiteral("b%1.avi").arg(simultaneous);
+            queue(*w, {name});
+            w->lstFilename->setCurrentRow(w->lstFilename->count() - 1);
+            w->imgConvert_Click();
+            // The batch converts the whole queue; the new entry starts last.
+            ASSERT_TRUE(tickUntil(*w, [&] { return !w->batchRunning(); }));
+            ASSERT_TRUE(toolGot(name));
+            const QStringList args = toolArguments();
+            ASSERT_GE(args.size(), 2);
+            EXPECT_EQ(args.at(args.size() - 2), "-fullcheck") << simultaneous;
+        }
+        w->close();
+    }
+    EXPECT_EQ(store()->value("CheckConvertedFilesThoroughly").toString(), "True");
+    EXPECT_TRUE(openWindow()->thoroughCheck());
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "FfmpegLog.h"
+#include "Translation.h"
+
+#include <string>
+#include <vector>
+
+// What a finished file must hold before it may take the destination's place:
+// FFmpeg can end well yet write a file that reads back short, without a
+// stream, or at another sample rate (a format that cannot store what the
+// encoder gave it).
+struct ExpectedOutput {
+    bool video = false;
+    bool audio = false;
+    double seconds = -1.0; // negative when unknown
+    int sampleRate = 0;    // 0 when any will do
+    int channels = 0;      // 0 when any will do
+    double frameSeconds = 0.0; // one picture at the frame rate asked for: the last may run on that long
+};
+
+// What the conversion asked for: the streams the format holds and the source
+// has, the source's duration (or what FFmpeg converted of it, where the
+// source's streams end sooner than its stated duration), the sample rate and
+// channels on the command line or else those FFmpeg set up.
+ExpectedOutput expectedOutput(const OutputPlan& plan, const FfmpegLog& conversion, long long convertedMicroseconds);
+
+// FFmpeg's arguments that read the file at url through, every packet and no
+// decoding; thorough decodes every stream as well. For a HeldFfmpeg: the file
+// is input 1, after the held input.
+std::vector<std::string> outputCheckArguments(const std::string& url, bool thorough);
+
+// How far a duration read back may stray from the expected one, in seconds,
+// besides one picture at the frame rate asked for.
+double durationTolerance(double expectedSeconds);
+
+// How long the file read back is: how far its packets went, or, for packets
+// without times (ADPCM in WAV), the duration its header gives; negative when
+// neither is known.
+double heldSeconds(const FfmpegLog& readBack, long long readMicroseconds);
+
+// Why the file read back (its log and the seconds it held) is not what was
+// expected, in a line the user can act on; empty when it is.
+std::string outputCheckFailure(const ExpectedOutput& expected, const FfmpegLog& readBack, double heldSeconds);
+
+// A duration as a player shows it: "3:10", "1:02:03"; with hundredths
+// ("0:00.02") when precise.
+std::string formatDuration(double seconds, bool precise);
