@@ -82,6 +82,9 @@ std::string bufferSize(const std::string& value)
     if (!isPlainNumber(value))
         invalid("-bufsize", value);
     const double bits = std::round(std::strtod(value.c_str(), nullptr) * 8.0 * 1024.0);
+    // Past what a double holds it reads as infinity: no size at all.
+    if (!std::isfinite(bits))
+        invalid("-bufsize", value);
     // Written out whole, however long: a cut number would be another size.
     std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.0f", bits)), '\0');
     std::snprintf(text.data(), text.size() + 1, "%.0f", bits);

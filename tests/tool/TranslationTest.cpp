@@ -199,6 +199,18 @@ TEST_P(TranslationRefusal, NamesTheReason)
 
 INSTANTIATE_TEST_SUITE_P(Rules, TranslationRefusal, ::testing::ValuesIn(refusals));
 
+TEST(TranslationRefusal, ABufferPastWhatANumberHoldsIsNoSize)
+{
+    const std::string huge(400, '9');
+    try {
+        translateOutputOptions(parseDialect(toolArguments("-y -vcodec mpeg4 -bufsize " + huge, ".avi")));
+        ADD_FAILURE() << "accepted";
+    } catch (const ToolError& error) {
+        EXPECT_EQ(error.code(), ExitBadArguments);
+        EXPECT_EQ(std::string(error.what()), "invalid value for -bufsize: '" + huge + "'");
+    }
+}
+
 struct BadCommandLine {
     std::vector<std::string> arguments;
     const char* reason;
