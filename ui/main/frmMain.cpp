@@ -1,7 +1,7 @@
 #include "frmMain.h"
 
 #include "ConversionSlot.h"
-#include "QueueKeeper.h"
+#include "ui/keptqueue/QueueKeeper.h"
 #include "QueueList.h"
 #include "ui/common/Pictures.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BatchOutputNames.h"
-#include "BatchStatistics.h"
-#include "DefaultOutputFolder.h"
+#include "ui/batch/BatchOutputNames.h"
+#include "ui/batch/BatchStatistics.h"
+#include "ui/outputfolder/DefaultOutputFolder.h"
 #include "QtPollTimer.h"
 
 #include "engine/AVC.h"

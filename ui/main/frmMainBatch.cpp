@@ -2,7 +2,7 @@
 #include "frmMain.h"
 
 #include "ConversionSlot.h"
-#include "OutputFolderCheck.h"
+#include "ui/outputfolder/OutputFolderCheck.h"
 #include "QueueList.h"
 
 #include <QComboBox>

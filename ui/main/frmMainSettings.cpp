@@ -3,9 +3,9 @@
 #include "frmMain.h"
 
 #include "ConversionSlot.h"
-#include "DefaultOutputFolder.h"
+#include "ui/outputfolder/DefaultOutputFolder.h"
 #include "OptionButton.h"
-#include "QueueKeeper.h"
+#include "ui/keptqueue/QueueKeeper.h"
 
 #include "platform/ProgramFolder.h"
 

@@ -4,7 +4,7 @@
 #include "frmMain.h"
 
 #include "ConversionSlot.h"
-#include "QueueEntryMarks.h"
+#include "ui/marks/QueueEntryMarks.h"
 #include "QueueList.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "MainWindowFixture.h"
 
 #include "support/ChildProcesses.h"
-#include "ui/main/QueueMarkDelegate.h"
+#include "ui/marks/QueueMarkDelegate.h"
 
 #include <QActionGroup>
 #include <QComboBox>
