@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/batch/BatchOutputNames.h"
 #include "ui/batch/BatchStatistics.h"
+#include "ui/batch/QtPollTimer.h"
+#include "ui/marks/QueueMark.h"
 #include "ui/outputfolder/DefaultOutputFolder.h"
-#include "QtPollTimer.h"
 
 #include "engine/AVC.h"
 #include "profiles/ProfileConverter.h"
@@ -34,15 +34,15 @@ class QListWidget;
 class QMenu;
 class QProgressBar;
 class QTimer;
-class ConversionSlot;
+class BatchDriver;
 class OptionButton;
 class PictureButton;
 class QueueList;
 class QueueKeeper;
 
-// The main window: the queue and its batch driver, the settings panel and its
-// persistence, the toolbar and the menus. It owns the converter AVC1 and lends
-// it Timer1.
+// The main window: the queue, the settings panel and its persistence, the
+// toolbar and the menus. It owns the converter AVC1 and lends it Timer1, and
+// shows what the batch driver of several at once says.
 class frmMain : public QMainWindow, public ProfileHost {
     Q_OBJECT
 public:
@@ -279,30 +279,18 @@ private:
 
     void advanceStatusAnimation();
     // "Done", "Failed" or "Stopped" in the status line for a run that ended.
-    void showRunEnded(AVC::RunResult result);
-    // The mark of an entry whose run ended so: a failed or stopped file is
-    // not reported as done.
-    static QueueMark markOfResult(AVC::RunResult result);
-    // The output name an entry of the running batch takes; note says why
-    // when it is not the plain one.
-    std::string takeOutputName(const QPersistentModelIndex& entry, const std::string& folder,
-                               const std::string& sourceName, const std::string& extension, QString& note);
+    void showRunEnded(QueueMark mark);
 
-    // The batch that converts several entries at once.
-    friend class ConversionSlot;
+    // The batch that converts several entries at once: the window's
+    // reactions to what its driver says.
+    void connectDriver();
     void startSeveral();
-    void fillSlots();
-    void startInSlot(ConversionSlot& slot, const QPersistentModelIndex& entry);
-    QPersistentModelIndex nextBatchEntry() const;
-    int entriesNotStarted() const;
-    ConversionSlot* leadSlot() const;
-    void stopSlotsConverting(const QPersistentModelIndex& entry);
+    void severalStarting();
+    void severalEntryProgress(const QPersistentModelIndex& entry, int percent, bool lead);
+    void severalEntryEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason,
+                           const QString& note);
+    void severalErrorEvent(const QPersistentModelIndex& entry, const QString& ErrorMessage);
     void endSeveral();
-    // Starts entries in the idle slots; ends the batch when none runs then.
-    void fillOrEnd();
-    void slotConverting(ConversionSlot& slot);
-    void slotComplete(ConversionSlot& slot);
-    void slotErrorEvent(ConversionSlot& slot, const QString& ErrorMessage);
     void updateSeveralProgress(qint64 now);
     // A bar at a percentage (at most 100), or busy when it is negative.
     static void showPercent(QProgressBar* bar, int percent);
@@ -331,17 +319,11 @@ private:
     int m_errorEvents = 0;
     QPersistentModelIndex m_runningEntry; // follows moves, invalid once removed
     QString m_runningNote;                // why its output has another name
-    BatchOutputNames m_outputNames;       // the outputs of the running or latest batch
     int m_simultaneous = 1;
-    // The batch that converts several at once.
-    bool m_several = false;
-    bool m_filling = false;        // slots are being given entries
-    bool m_stopStarting = false;   // an error or a refused start: no further entry starts
-    QString m_severalError;        // the error that ended the starting, shown to the end
-    std::vector<std::unique_ptr<ConversionSlot>> m_slots;
-    int m_slotsInUse = 0;          // the running batch's number at once
-    QSet<QPersistentModelIndex> m_batchEntries; // started by the batch
-    QPersistentModelIndex m_lastStarted;
+    // The batch that converts several at once; it also keeps the batch's
+    // output names, either way.
+    std::unique_ptr<BatchDriver> m_driver;
+    QString m_severalError; // the error that ended the starting, shown to the end
     BatchStatistics m_batch;
     QElapsedTimer m_batchClock;
     bool m_unloaded = false;

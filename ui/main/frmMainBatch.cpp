@@ -1,12 +1,12 @@
 // The batch driver: starting, stopping and advancing the conversion of the queue.
 #include "frmMain.h"
 
-#include "ConversionSlot.h"
+#include "ui/batch/BatchDriver.h"
+
 #include "ui/outputfolder/OutputFolderCheck.h"
 #include "QueueList.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -92,7 +92,7 @@ bool frmMain::outputFolderUsable()
 void frmMain::imgConvert_Click()
 {
     // Covered while a batch of several runs; a second one would take its entries.
-    if (m_several)
+    if (m_driver->running())
         return;
     // Every file would fail: say so once, and start nothing.
     if (!outputFolderUsable())
@@ -106,7 +106,7 @@ void frmMain::imgConvert_Click()
 void frmMain::imgConvertSmall_Click()
 {
     // The batch is already running; a second start would orphan its tool.
-    if (conversionRunning() || m_several)
+    if (conversionRunning() || m_driver->running())
         return;
     if (lstFilename->count() == 0) {
         showPrompt(QStringLiteral("No files have been added"), kApplicationTitle, QMessageBox::NoIcon,
@@ -120,10 +120,7 @@ void frmMain::imgStop_Click()
 {
     if (AVC1)
         AVC1->CancelConvert();
-    for (const auto& slot : m_slots) {
-        if (AVC* converter = slot->converter())
-            converter->CancelConvert();
-    }
+    m_driver->stop();
 }
 
 void frmMain::AVC1_Converting()
@@ -164,8 +161,9 @@ void frmMain::AVC1_Complete()
 {
     const AVC::RunResult result = AVC1 ? AVC1->LastRunResult() : AVC::RunResult::None;
     // Read before the next entry's run replaces them.
-    runEnded(markOfResult(result), AVC1 ? QString::fromStdString(AVC1->FailureReason()) : QString());
-    showRunEnded(result);
+    const QueueMark mark = BatchDriver::markOfResult(result);
+    runEnded(mark, AVC1 ? QString::fromStdString(AVC1->FailureReason()) : QString());
+    showRunEnded(mark);
     showIdleLook();
     Timer1->stop();
     AnimationStep = 0;
@@ -180,19 +178,12 @@ void frmMain::AVC1_Complete()
     StartConversion(false);
 }
 
-QueueMark frmMain::markOfResult(AVC::RunResult result)
+void frmMain::showRunEnded(QueueMark mark)
 {
-    return result == AVC::RunResult::Failed    ? QueueMark::Failed
-           : result == AVC::RunResult::Stopped ? QueueMark::Stopped
-                                               : QueueMark::Converted;
-}
-
-void frmMain::showRunEnded(AVC::RunResult result)
-{
-    if (result == AVC::RunResult::Failed) {
+    if (mark == QueueMark::Failed) {
         Label9->setText(QStringLiteral("Failed"));
         setStatusColour(Label9, kRed);
-    } else if (result == AVC::RunResult::Stopped) {
+    } else if (mark == QueueMark::Stopped) {
         Label9->setText(QStringLiteral("Stopped"));
     } else {
         Label9->setText(QStringLiteral("Done"));
@@ -215,17 +206,5 @@ void frmMain::AVC1_ErrorEvent(const QString& ErrorMessage)
 std::string frmMain::outputFileName(const std::string& folder, const std::string& sourceName,
                                     const std::string& extension)
 {
-    return takeOutputName(m_runningEntry, folder, sourceName, extension, m_runningNote);
-}
-
-std::string frmMain::takeOutputName(const QPersistentModelIndex& entry, const std::string& folder,
-                                    const std::string& sourceName, const std::string& extension, QString& note)
-{
-    auto decoded = [](const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); };
-    const QString plain = decoded(sourceName + extension);
-    const QString name = m_outputNames.take(decoded(folder), decoded(sourceName), decoded(extension), entry);
-    note = name == plain ? QString()
-                         : QStringLiteral("Saved as \"%1\": another file of this batch is saved as \"%2\"")
-                               .arg(name, plain);
-    return QFile::encodeName(name).toStdString();
+    return m_driver->takeOutputName(m_runningEntry, folder, sourceName, extension, m_runningNote);
 }

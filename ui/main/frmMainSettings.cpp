@@ -2,9 +2,9 @@
 // settings and the enabling of the custom settings controls.
 #include "frmMain.h"
 
-#include "ConversionSlot.h"
 #include "ui/outputfolder/DefaultOutputFolder.h"
 #include "OptionButton.h"
+#include "ui/batch/BatchDriver.h"
 #include "ui/keptqueue/QueueKeeper.h"
 
 #include "platform/ProgramFolder.h"
@@ -168,8 +168,7 @@ void frmMain::Form_Unload()
     m_unloaded = true;
     // Releasing the converters leaves running tools running.
     AVC1.reset();
-    for (const auto& slot : m_slots)
-        slot->release();
+    m_driver->release();
     saveSettings();
     // The queue stays kept as it is: the next start offers it again.
     m_queueKeeper->flush();
