@@ -23,8 +23,14 @@ void BatchDriver::setProfileName(std::function<std::string()> profileName)
     m_profileName = std::move(profileName);
 }
 
+void BatchDriver::setWindowLane(WindowLane lane)
+{
+    m_lane = std::move(lane);
+}
+
 void BatchDriver::start(int count)
 {
+    m_follow = false;
     // Slots are kept for the driver's life: the one whose Complete ended the
     // last batch may still be on the stack below this start.
     while (int(m_slots.size()) < count)
@@ -39,19 +45,52 @@ void BatchDriver::start(int count)
     fillOrEnd();
 }
 
+void BatchDriver::startSelected(bool fromStart)
+{
+    m_follow = true;
+    m_slotsInUse = 1;
+    if (fromStart && m_names.rowCount() > 0)
+        m_lane.select(0);
+    if (fromStart || !m_running) {
+        m_running = true;
+        m_stopStarting = false;
+        emit batchStarting();
+    }
+    startOnWindow();
+    if (m_lane.running())
+        emit figuresChanged();
+    else
+        end();
+}
+
 void BatchDriver::fillOrEnd()
 {
     fillSlots();
-    if (runningCount() > 0) {
+    if (runningCount() > 0 || (m_follow && m_lane.running())) {
         emit figuresChanged();
         return;
     }
+    end();
+}
+
+void BatchDriver::end()
+{
     m_running = false;
     emit batchEnded();
 }
 
 void BatchDriver::fillSlots()
 {
+    if (m_follow) {
+        if (m_stopStarting || m_lane.running())
+            return;
+        const QPersistentModelIndex next = nextEntry();
+        if (!next.isValid())
+            return;
+        m_lane.moveOn(next.row());
+        startOnWindow();
+        return;
+    }
     m_filling = true;
     for (int i = 0; i < m_slotsInUse && !m_stopStarting; ++i) {
         ConversionSlot& slot = *m_slots[std::size_t(i)];
@@ -90,8 +129,62 @@ void BatchDriver::startInSlot(ConversionSlot& slot, const QPersistentModelIndex&
     }
 }
 
+void BatchDriver::startOnWindow()
+{
+    const int row = m_lane.selectedRow();
+    const QPersistentModelIndex entry = row >= 0 ? QPersistentModelIndex(m_names.index(row, 0)) : QPersistentModelIndex();
+    m_windowEntry = entry;
+    m_windowNote.clear();
+    emit entryStarting(entry);
+
+    const int errorsBefore = m_errorEvents;
+    m_lane.convertSelected();
+    // A profile the table does not hold, or a tool that could not be started,
+    // leaves the converter idle without an event: nothing runs.
+    if (!m_lane.running() && m_errorEvents == errorsBefore) {
+        m_windowEntry = QPersistentModelIndex();
+        m_stopStarting = true;
+        emit entryNotStarted(entry);
+        return;
+    }
+    if (m_lane.running() && !m_windowNote.isEmpty())
+        emit entryRenamed(entry, m_windowNote);
+}
+
+void BatchDriver::windowRunEnded(QueueMark mark, const QString& reason)
+{
+    const QPersistentModelIndex entry = m_windowEntry;
+    const QString note = m_windowNote;
+    m_windowEntry = QPersistentModelIndex();
+    m_windowNote.clear();
+    emit entryEnded(entry, mark, reason, note);
+    fillOrEnd();
+}
+
+void BatchDriver::windowErrorEvent(const QString& message)
+{
+    // Raised only as the window's converter starts; whoever started it ends
+    // the batch once it returns.
+    ++m_errorEvents;
+    m_stopStarting = true;
+    const QPersistentModelIndex entry = m_windowEntry;
+    m_windowEntry = QPersistentModelIndex();
+    emit errorRaised(entry, message);
+    m_windowNote.clear();
+}
+
+std::string BatchDriver::takeWindowOutputName(const std::string& folder, const std::string& sourceName,
+                                              const std::string& extension)
+{
+    return takeOutputName(m_windowEntry, folder, sourceName, extension, m_windowNote);
+}
+
 QPersistentModelIndex BatchDriver::nextEntry() const
 {
+    if (m_follow) {
+        const int row = m_lane.selectedRow() + 1;
+        return row < m_names.rowCount() ? QPersistentModelIndex(m_names.index(row, 0)) : QPersistentModelIndex();
+    }
     // Entries join the queue at its end only and the batch starts them in
     // queue order, so the next one follows the latest started, unless that
     // one was removed: then the batch's own list tells.

@@ -19,11 +19,14 @@ class ConversionSlot;
 class ProfileHost;
 class QAbstractItemModel;
 
-// Converts the queue's entries, up to a number at once, each in a conversion
-// slot of its own (converter, poll timer, pipe). The one fill step: while
-// fewer than that number run, the next entry not yet started in this batch
-// starts, in queue order. It touches no widget: it says what happened and the
-// window shows it.
+// Converts the queue's entries, up to a number at once. The one fill step:
+// while fewer than that number run, the next entry not yet started starts.
+// Several at once, each runs in a conversion slot of its own (converter, poll
+// timer, pipe), the next entry is the next one this batch has not started, in
+// queue order, and the selection is the user's. One at a time, the entry runs
+// on the window's own converter (its lane), the batch follows the selection
+// and the selection the batch: the next entry is the one after the selected.
+// It touches no widget: it says what happened and the window shows it.
 class BatchDriver : public QObject {
     Q_OBJECT
 public:
@@ -37,11 +40,38 @@ public:
     // The profile an entry is converted with, read as that entry starts.
     void setProfileName(std::function<std::string()> profileName);
 
+    // What the window lends for one at a time.
+    struct WindowLane {
+        std::function<bool()> running;        // its converter's tool runs
+        std::function<int()> selectedRow;     // -1 when nothing is selected
+        std::function<void(int row)> select;  // moves the selection there
+        std::function<void(int row)> moveOn;  // the same, as the batch goes on
+        std::function<void()> convertSelected; // its profile table on the selection
+    };
+    void setWindowLane(WindowLane lane);
+
+    // One at a time: starts the selected entry (the first one, fromStart) on
+    // the window's converter; a batch begins unless one is running.
+    void startSelected(bool fromStart);
+    // The window's converter's run ended so, or it could not start: the
+    // window's converter events hand them on.
+    void windowRunEnded(QueueMark mark, const QString& reason);
+    void windowErrorEvent(const QString& message);
+    // The entry on the window's converter; invalid when none, or removed.
+    const QPersistentModelIndex& windowEntry() const { return m_windowEntry; }
+    // The output name the entry on the window's converter takes.
+    std::string takeWindowOutputName(const std::string& folder, const std::string& sourceName,
+                                     const std::string& extension);
+    // The batch follows the selection, one at a time on the window's converter.
+    bool followsSelection() const { return m_follow; }
+    // A batch of several at once runs.
+    bool severalRunning() const { return m_running && !m_follow; }
+
     // Starts a batch that converts count entries at once. batchEnded follows,
     // once, when no entry is left to start and none runs.
     void start(int count);
     bool running() const { return m_running; }
-    // Tools running now.
+    // Tools running now in the driver's own slots.
     int runningCount() const;
     // The running entries' shares done, each 0 to 1, summed.
     double runningDone() const;
@@ -92,6 +122,8 @@ private:
     friend class ConversionSlot;
     void fillOrEnd();
     void fillSlots();
+    void startOnWindow();
+    void end();
     void startInSlot(ConversionSlot& slot, const QPersistentModelIndex& entry);
     QPersistentModelIndex nextEntry() const;
     int entriesNotStarted() const;
@@ -112,5 +144,9 @@ private:
     int m_errorEvents = 0;
     QSet<QPersistentModelIndex> m_started; // by this batch
     QPersistentModelIndex m_lastStarted;
+    bool m_follow = false; // one at a time, on the window's lane
+    WindowLane m_lane;
+    QPersistentModelIndex m_windowEntry; // follows moves, invalid once removed
+    QString m_windowNote;                // why its output has another name
     BatchOutputNames m_outputNames;
 };

@@ -41,8 +41,9 @@ class QueueList;
 class QueueKeeper;
 
 // The main window: the queue, the settings panel and its persistence, the
-// toolbar and the menus. It owns the converter AVC1 and lends it Timer1, and
-// shows what the batch driver of several at once says.
+// toolbar and the menus. It owns the converter AVC1 and lends it Timer1; its
+// batch driver runs one at a time on them, several at once on slots of its
+// own, and the window shows what the driver says.
 class frmMain : public QMainWindow, public ProfileHost {
     Q_OBJECT
 public:
@@ -281,11 +282,13 @@ private:
     // "Done", "Failed" or "Stopped" in the status line for a run that ended.
     void showRunEnded(QueueMark mark);
 
-    // The batch that converts several entries at once: the window's
-    // reactions to what its driver says.
+    // The batch as the window shows it: its reactions to what the driver says.
     void connectDriver();
+    // One at a time: the run on AVC1 ended.
+    void oneRunEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason, const QString& note);
+    // Several at once.
     void startSeveral();
-    void severalStarting();
+    void showBatchStarting();
     void severalEntryProgress(const QPersistentModelIndex& entry, int percent, bool lead);
     void severalEntryEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason,
                            const QString& note);
@@ -303,7 +306,8 @@ private:
     // An entry's run ended: its mark, and its reason (or note, when it was
     // converted under another name).
     void entryEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason, const QString& note);
-    void runEnded(QueueMark mark, const QString& reason);
+    // The entry that ran one at a time ended: its mark and the batch's figures.
+    void runEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason, const QString& note);
     void beginBatch();
     void endBatch();
     void updateBatchProgress();
@@ -316,9 +320,6 @@ private:
     bool m_promptReplaced = false;
     std::function<void(const QString& folder)> m_openFolder;
     std::function<void()> m_endProgram;
-    int m_errorEvents = 0;
-    QPersistentModelIndex m_runningEntry; // follows moves, invalid once removed
-    QString m_runningNote;                // why its output has another name
     int m_simultaneous = 1;
     // The batch that converts several at once; it also keeps the batch's
     // output names, either way.

@@ -111,7 +111,7 @@ void frmMain::imgRemove_Click()
         return;
     // Converting several at once, a running entry that goes is stopped: its
     // file would have nothing in the queue to tell of it.
-    if (m_driver->running())
+    if (m_driver->severalRunning())
         m_driver->stopEntry(QPersistentModelIndex(lstFilename->model()->index(position, 0)));
     // The statistics keep their texts: the selection handler does not run.
     const QSignalBlocker blockNames(lstFilename);
@@ -142,7 +142,7 @@ void frmMain::imgDown_Click()
 
 void frmMain::mmuClearAllFiles_Click()
 {
-    if (m_driver->running())
+    if (m_driver->severalRunning())
         m_driver->stop();
     const QSignalBlocker blockNames(lstFilename);
     const QSignalBlocker blockPaths(lstPath);

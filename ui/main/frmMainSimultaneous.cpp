@@ -1,6 +1,6 @@
-// The batch that converts several entries at once, as the window shows it:
-// its driver decides which entry runs where; the window marks the entries,
-// animates the status and draws the figures. The selection is the user's.
+// The batch as the window shows it: its driver decides which entry runs
+// where, one at a time on AVC1 or several at once on slots of its own; the
+// window marks the entries, animates the status and draws the figures.
 #include "frmMain.h"
 
 #include "QueueList.h"
@@ -12,25 +12,65 @@
 void frmMain::connectDriver()
 {
     m_driver->setProfileName([this] { return Combo1->currentText().toStdString(); });
-    connect(m_driver.get(), &BatchDriver::batchStarting, this, &frmMain::severalStarting);
-    connect(m_driver.get(), &BatchDriver::entryStarting, this, [this](const QPersistentModelIndex& entry) {
-        // A new run replaces whatever mark the entry had.
+    BatchDriver::WindowLane lane;
+    lane.running = [this] { return conversionRunning(); };
+    lane.selectedRow = [this] { return selectedPosition(); };
+    lane.select = [this](int row) { selectQueuePosition(row); };
+    lane.moveOn = [this](int row) {
+        lstFilename->setFocus();
+        selectQueuePosition(row);
+    };
+    lane.convertSelected = [this] { m_profileConverter.ConvertWithProfile(Combo1->currentText().toStdString()); };
+    m_driver->setWindowLane(std::move(lane));
+
+    BatchDriver* driver = m_driver.get();
+    connect(driver, &BatchDriver::batchStarting, this, &frmMain::showBatchStarting);
+    connect(driver, &BatchDriver::entryStarting, this, [this, driver](const QPersistentModelIndex& entry) {
+        if (driver->followsSelection()) {
+            showConvertingLook();
+            // A new run replaces whatever mark the entry had.
+            markEntry(entry, QueueMark::Running);
+            if (entry.isValid())
+                m_batch.fileStarted(m_batchClock.elapsed());
+            return;
+        }
         markEntry(entry, QueueMark::Running);
         setEntryProgress(entry, -1);
     });
-    connect(m_driver.get(), &BatchDriver::entryRenamed, this,
-            [this](const QPersistentModelIndex& entry, const QString& note) {
-                markEntry(entry, QueueMark::Running, note);
-            });
-    connect(m_driver.get(), &BatchDriver::entryNotStarted, this, [this](const QPersistentModelIndex& entry) {
-        setEntryProgress(entry, QVariant());
+    connect(driver, &BatchDriver::entryRenamed, this, [this](const QPersistentModelIndex& entry, const QString& note) {
+        markEntry(entry, QueueMark::Running, note);
+    });
+    connect(driver, &BatchDriver::entryNotStarted, this, [this, driver](const QPersistentModelIndex& entry) {
+        // The profile table said why; do not pretend to convert.
+        if (driver->followsSelection())
+            showIdleLook();
+        else
+            setEntryProgress(entry, QVariant());
         markEntry(entry, QueueMark::None);
     });
-    connect(m_driver.get(), &BatchDriver::entryProgress, this, &frmMain::severalEntryProgress);
-    connect(m_driver.get(), &BatchDriver::entryEnded, this, &frmMain::severalEntryEnded);
-    connect(m_driver.get(), &BatchDriver::errorRaised, this, &frmMain::severalErrorEvent);
-    connect(m_driver.get(), &BatchDriver::figuresChanged, this, &frmMain::updateBatchProgress);
-    connect(m_driver.get(), &BatchDriver::batchEnded, this, &frmMain::endSeveral);
+    connect(driver, &BatchDriver::entryProgress, this, &frmMain::severalEntryProgress);
+    connect(driver, &BatchDriver::entryEnded, this,
+            [this, driver](const QPersistentModelIndex& entry, QueueMark mark, const QString& reason,
+                           const QString& note) {
+                if (driver->followsSelection())
+                    oneRunEnded(entry, mark, reason, note);
+                else
+                    severalEntryEnded(entry, mark, reason, note);
+            });
+    connect(driver, &BatchDriver::errorRaised, this,
+            [this, driver](const QPersistentModelIndex& entry, const QString& message) {
+                if (driver->followsSelection())
+                    runEnded(entry, QueueMark::Failed, message, QString());
+                else
+                    severalErrorEvent(entry, message);
+            });
+    connect(driver, &BatchDriver::figuresChanged, this, &frmMain::updateBatchProgress);
+    connect(driver, &BatchDriver::batchEnded, this, [this, driver] {
+        if (driver->followsSelection())
+            endBatch();
+        else
+            endSeveral();
+    });
 }
 
 void frmMain::startSeveral()
@@ -38,7 +78,7 @@ void frmMain::startSeveral()
     m_driver->start(m_simultaneous);
 }
 
-void frmMain::severalStarting()
+void frmMain::showBatchStarting()
 {
     m_severalError.clear();
     beginBatch();
@@ -66,7 +106,6 @@ void frmMain::severalEntryEnded(const QPersistentModelIndex& entry, QueueMark ma
 
 void frmMain::severalErrorEvent(const QPersistentModelIndex& entry, const QString& ErrorMessage)
 {
-    ++m_errorEvents;
     m_severalError = ErrorMessage;
     Label9->setText(ErrorMessage);
     AnimationStep = 0;

@@ -52,11 +52,10 @@ void frmMain::entryEnded(const QPersistentModelIndex& entry, QueueMark mark, con
     markEntry(entry, mark, told);
 }
 
-void frmMain::runEnded(QueueMark mark, const QString& reason)
+void frmMain::runEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason,
+                       const QString& note)
 {
-    entryEnded(m_runningEntry, mark, reason, m_runningNote);
-    m_runningEntry = QPersistentModelIndex();
-    m_runningNote.clear();
+    entryEnded(entry, mark, reason, note);
     if (m_batch.running())
         m_batch.fileEnded(m_batchClock.elapsed(), mark);
 }
@@ -99,12 +98,13 @@ void frmMain::updateBatchProgress()
     if (!m_batch.running())
         return;
     const qint64 now = m_batchClock.elapsed();
-    if (m_driver->running()) {
+    if (m_driver->severalRunning()) {
         updateSeveralProgress(now);
         return;
     }
     const int count = lstFilename->count();
-    const int row = m_runningEntry.isValid() ? m_runningEntry.row() : selectedPosition();
+    const QPersistentModelIndex& running = m_driver->windowEntry();
+    const int row = running.isValid() ? running.row() : selectedPosition();
     lblFileCount->setText(row >= 0 ? QStringLiteral("File %1 of %2").arg(row + 1).arg(count)
                                    : QStringLiteral("%1 files queued").arg(count));
 
@@ -151,7 +151,7 @@ void frmMain::showSelectedReason()
     const QueueMark mark = queueMarkOf(item);
 
     // Several at once: the selected entry's own progress, while it runs.
-    const bool selectedRuns = m_driver->running() && mark == QueueMark::Running;
+    const bool selectedRuns = m_driver->severalRunning() && mark == QueueMark::Running;
     if (selectedRuns) {
         showPercent(prgSelected,
                     item->data(QueueProgressRole).isValid() ? item->data(QueueProgressRole).toInt() : -1);

@@ -128,8 +128,9 @@ TEST_P(BatchDriverTest, EveryEntryStartsOnceInQueueOrderAndEndsWithItsOwnMark)
     for (const Entry& entry : kQueue) {
         ASSERT_EQ(ends[entry.name].size(), 1u) << entry.name;
         EXPECT_EQ(ends[entry.name].front(), entry.mark) << entry.name;
-        if (entry.mark == QueueMark::Failed)
+        if (entry.mark == QueueMark::Failed) {
             EXPECT_TRUE(reasons[entry.name].contains(kFailReason)) << reasons[entry.name].toStdString();
+        }
     }
     EXPECT_TRUE(settings.messages.empty());
 
