@@ -9,6 +9,7 @@
 #include "profiles/ProfileConverter.h"
 #include "profiles/ProfileHost.h"
 #include "support/Environment.h"
+#include "support/FakeToolRuns.h"
 #include "support/TestProgramFolder.h"
 #include "ui/batch/QtPollTimer.h"
 
@@ -27,13 +28,12 @@
 
 namespace {
 
-const char kFailReason[] = "The source is not a media file";
-const char kProfile[] = "AVI (MPEG4-DivX-Compatible)";
+using fakeToolRuns::kFailing;
+using fakeToolRuns::kFailReason;
+using fakeToolRuns::kGood;
+using fakeToolRuns::kSlow;
 
-// How an entry's tool behaves, as lines of the file beside its source.
-const char kGood[] = "FAKE_TOOL_TEXT=progress 50\\n\nFAKE_TOOL_SLEEP_MS=50\n";
-const char kFailing[] = "FAKE_TOOL_TEXT=error: The source is not a media file\\n\nFAKE_TOOL_EXIT=2\n";
-const char kSlow[] = "FAKE_TOOL_SLEEP_MS=400\n";
+const char kProfile[] = "AVI (MPEG4-DivX-Compatible)";
 
 struct Entry {
     const char* name;
