@@ -4,7 +4,7 @@
 // surrogates).
 #include "FuzzCheck.h"
 
-#include "ui/main/QueueFile.h"
+#include "ui/keptqueue/QueueFile.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "TimedApplication.h"
 
 #include "support/TestProgramFolder.h"
-#include "ui/main/QueueFile.h"
-#include "ui/main/QueueKeeper.h"
+#include "ui/keptqueue/QueueFile.h"
+#include "ui/keptqueue/QueueKeeper.h"
 #include "ui/main/QueueList.h"
 #include "ui/main/frmMain.h"
 

@@ -6,7 +6,7 @@
 //
 // Run by scripts/test-package.sh as a user who cannot write to the unpacked
 // files, as a user cannot write to an installed copy.
-#include "ui/main/QueueFile.h"
+#include "ui/keptqueue/QueueFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "QueueList.h"
 
-#include "QueueMarkDelegate.h"
+#include "ui/marks/QueueMarkDelegate.h"
 
 #include <QDropEvent>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #include "frmMain.h"
 
-#include "ConversionSlot.h"
-#include "QueueKeeper.h"
+#include "ui/keptqueue/QueueKeeper.h"
 #include "QueueList.h"
+#include "ui/batch/BatchDriver.h"
 #include "ui/common/Pictures.h"
 
 #include <QCloseEvent>
@@ -38,6 +38,8 @@ frmMain::frmMain(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     createQueue(client);
+    m_driver = std::make_unique<BatchDriver>(*lstFilename->model(), *lstPath->model(), *this);
+    connectDriver();
     createToolbar(client);
     createSettingsPanel(client);
     createStatisticsPanel(client);
@@ -60,7 +62,7 @@ frmMain::~frmMain()
 {
     // The converter borrows m_pollTimer: it must go first.
     AVC1.reset();
-    m_slots.clear();
+    m_driver.reset();
 }
 
 QMessageBox::StandardButton frmMain::showPrompt(const QString& text, const QString& caption,

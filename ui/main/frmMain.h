@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BatchOutputNames.h"
-#include "BatchStatistics.h"
-#include "DefaultOutputFolder.h"
-#include "QtPollTimer.h"
+#include "ui/batch/BatchStatistics.h"
+#include "ui/batch/QtPollTimer.h"
+#include "ui/marks/QueueMark.h"
+#include "ui/outputfolder/DefaultOutputFolder.h"
 
 #include "engine/AVC.h"
 #include "profiles/ProfileConverter.h"
@@ -34,15 +34,16 @@ class QListWidget;
 class QMenu;
 class QProgressBar;
 class QTimer;
-class ConversionSlot;
+class BatchDriver;
 class OptionButton;
 class PictureButton;
 class QueueList;
 class QueueKeeper;
 
-// The main window: the queue and its batch driver, the settings panel and its
-// persistence, the toolbar and the menus. It owns the converter AVC1 and lends
-// it Timer1.
+// The main window: the queue, the settings panel and its persistence, the
+// toolbar and the menus. It owns the converter AVC1 and lends it Timer1; its
+// batch driver runs one at a time on them, several at once on slots of its
+// own, and the window shows what the driver says.
 class frmMain : public QMainWindow, public ProfileHost {
     Q_OBJECT
 public:
@@ -283,30 +284,20 @@ private:
 
     void advanceStatusAnimation();
     // "Done", "Failed" or "Stopped" in the status line for a run that ended.
-    void showRunEnded(AVC::RunResult result);
-    // The mark of an entry whose run ended so: a failed or stopped file is
-    // not reported as done.
-    static QueueMark markOfResult(AVC::RunResult result);
-    // The output name an entry of the running batch takes; note says why
-    // when it is not the plain one.
-    std::string takeOutputName(const QPersistentModelIndex& entry, const std::string& folder,
-                               const std::string& sourceName, const std::string& extension, QString& note);
+    void showRunEnded(QueueMark mark);
 
-    // The batch that converts several entries at once.
-    friend class ConversionSlot;
+    // The batch as the window shows it: its reactions to what the driver says.
+    void connectDriver();
+    // One at a time: the run on AVC1 ended.
+    void oneRunEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason, const QString& note);
+    // Several at once.
     void startSeveral();
-    void fillSlots();
-    void startInSlot(ConversionSlot& slot, const QPersistentModelIndex& entry);
-    QPersistentModelIndex nextBatchEntry() const;
-    int entriesNotStarted() const;
-    ConversionSlot* leadSlot() const;
-    void stopSlotsConverting(const QPersistentModelIndex& entry);
+    void showBatchStarting();
+    void severalEntryProgress(const QPersistentModelIndex& entry, int percent, bool lead);
+    void severalEntryEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason,
+                           const QString& note);
+    void severalErrorEvent(const QPersistentModelIndex& entry, const QString& ErrorMessage);
     void endSeveral();
-    // Starts entries in the idle slots; ends the batch when none runs then.
-    void fillOrEnd();
-    void slotConverting(ConversionSlot& slot);
-    void slotComplete(ConversionSlot& slot);
-    void slotErrorEvent(ConversionSlot& slot, const QString& ErrorMessage);
     void updateSeveralProgress(qint64 now);
     // A bar at a percentage (at most 100), or busy when it is negative.
     static void showPercent(QProgressBar* bar, int percent);
@@ -319,7 +310,8 @@ private:
     // An entry's run ended: its mark, and its reason (or note, when it was
     // converted under another name).
     void entryEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason, const QString& note);
-    void runEnded(QueueMark mark, const QString& reason);
+    // The entry that ran one at a time ended: its mark and the batch's figures.
+    void runEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason, const QString& note);
     void beginBatch();
     void endBatch();
     void updateBatchProgress();
@@ -332,20 +324,11 @@ private:
     bool m_promptReplaced = false;
     std::function<void(const QString& folder)> m_openFolder;
     std::function<void()> m_endProgram;
-    int m_errorEvents = 0;
-    QPersistentModelIndex m_runningEntry; // follows moves, invalid once removed
-    QString m_runningNote;                // why its output has another name
-    BatchOutputNames m_outputNames;       // the outputs of the running or latest batch
     int m_simultaneous = 1;
-    // The batch that converts several at once.
-    bool m_several = false;
-    bool m_filling = false;        // slots are being given entries
-    bool m_stopStarting = false;   // an error or a refused start: no further entry starts
-    QString m_severalError;        // the error that ended the starting, shown to the end
-    std::vector<std::unique_ptr<ConversionSlot>> m_slots;
-    int m_slotsInUse = 0;          // the running batch's number at once
-    QSet<QPersistentModelIndex> m_batchEntries; // started by the batch
-    QPersistentModelIndex m_lastStarted;
+    // The batch that converts several at once; it also keeps the batch's
+    // output names, either way.
+    std::unique_ptr<BatchDriver> m_driver;
+    QString m_severalError; // the error that ended the starting, shown to the end
     BatchStatistics m_batch;
     QElapsedTimer m_batchClock;
     bool m_unloaded = false;

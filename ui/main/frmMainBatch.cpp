@@ -1,12 +1,12 @@
 // The batch driver: starting, stopping and advancing the conversion of the queue.
 #include "frmMain.h"
 
-#include "ConversionSlot.h"
-#include "OutputFolderCheck.h"
+#include "ui/batch/BatchDriver.h"
+
+#include "ui/outputfolder/OutputFolderCheck.h"
 #include "QueueList.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -45,37 +45,7 @@ void frmMain::showConvertingLook()
 
 void frmMain::StartConversion(bool FromStart)
 {
-    if (FromStart && lstFilename->count() > 0)
-        selectQueuePosition(0);
-    if (FromStart || !m_batch.running())
-        beginBatch();
-    showConvertingLook();
-
-    // A new run replaces whatever mark the entry had.
-    const int position = selectedPosition();
-    const QPersistentModelIndex entry =
-        position >= 0 ? QPersistentModelIndex(lstFilename->model()->index(position, 0)) : QPersistentModelIndex();
-    m_runningEntry = entry;
-    m_runningNote.clear();
-    markEntry(entry, QueueMark::Running);
-    if (entry.isValid())
-        m_batch.fileStarted(m_batchClock.elapsed());
-
-    const int errorsBefore = m_errorEvents;
-    m_profileConverter.ConvertWithProfile(Combo1->currentText().toStdString());
-
-    // A profile the table does not hold, or a tool that could not be started,
-    // leaves the converter idle without an event: do not pretend to convert.
-    if (!conversionRunning() && m_errorEvents == errorsBefore) {
-        showIdleLook();
-        markEntry(entry, QueueMark::None);
-        m_runningEntry = QPersistentModelIndex();
-        endBatch();
-        return;
-    }
-    if (conversionRunning() && !m_runningNote.isEmpty())
-        markEntry(entry, QueueMark::Running, m_runningNote);
-    updateBatchProgress();
+    m_driver->startSelected(FromStart);
 }
 
 bool frmMain::outputFolderUsable()
@@ -92,7 +62,7 @@ bool frmMain::outputFolderUsable()
 void frmMain::imgConvert_Click()
 {
     // Covered while a batch of several runs; a second one would take its entries.
-    if (m_several)
+    if (m_driver->severalRunning())
         return;
     // Every file would fail: say so once, and start nothing.
     if (!outputFolderUsable())
@@ -106,7 +76,7 @@ void frmMain::imgConvert_Click()
 void frmMain::imgConvertSmall_Click()
 {
     // The batch is already running; a second start would orphan its tool.
-    if (conversionRunning() || m_several)
+    if (conversionRunning() || m_driver->severalRunning())
         return;
     if (lstFilename->count() == 0) {
         showPrompt(QStringLiteral("No files have been added"), kApplicationTitle, QMessageBox::NoIcon,
@@ -120,10 +90,7 @@ void frmMain::imgStop_Click()
 {
     if (AVC1)
         AVC1->CancelConvert();
-    for (const auto& slot : m_slots) {
-        if (AVC* converter = slot->converter())
-            converter->CancelConvert();
-    }
+    m_driver->stop();
 }
 
 void frmMain::AVC1_Converting()
@@ -163,36 +130,26 @@ void frmMain::advanceStatusAnimation()
 void frmMain::AVC1_Complete()
 {
     const AVC::RunResult result = AVC1 ? AVC1->LastRunResult() : AVC::RunResult::None;
-    // Read before the next entry's run replaces them.
-    runEnded(markOfResult(result), AVC1 ? QString::fromStdString(AVC1->FailureReason()) : QString());
-    showRunEnded(result);
+    m_driver->windowRunEnded(BatchDriver::markOfResult(result),
+                             AVC1 ? QString::fromStdString(AVC1->FailureReason()) : QString());
+}
+
+void frmMain::oneRunEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason,
+                          const QString& note)
+{
+    runEnded(entry, mark, reason, note);
+    showRunEnded(mark);
     showIdleLook();
     Timer1->stop();
     AnimationStep = 0;
-
-    const int position = selectedPosition();
-    if (position + 1 == lstFilename->count()) {
-        endBatch();
-        return;
-    }
-    lstFilename->setFocus();
-    selectQueuePosition(position + 1);
-    StartConversion(false);
 }
 
-QueueMark frmMain::markOfResult(AVC::RunResult result)
+void frmMain::showRunEnded(QueueMark mark)
 {
-    return result == AVC::RunResult::Failed    ? QueueMark::Failed
-           : result == AVC::RunResult::Stopped ? QueueMark::Stopped
-                                               : QueueMark::Converted;
-}
-
-void frmMain::showRunEnded(AVC::RunResult result)
-{
-    if (result == AVC::RunResult::Failed) {
+    if (mark == QueueMark::Failed) {
         Label9->setText(QStringLiteral("Failed"));
         setStatusColour(Label9, kRed);
-    } else if (result == AVC::RunResult::Stopped) {
+    } else if (mark == QueueMark::Stopped) {
         Label9->setText(QStringLiteral("Stopped"));
     } else {
         Label9->setText(QStringLiteral("Done"));
@@ -201,31 +158,17 @@ void frmMain::showRunEnded(AVC::RunResult result)
 
 void frmMain::AVC1_ErrorEvent(const QString& ErrorMessage)
 {
-    ++m_errorEvents;
     Label9->setText(ErrorMessage);
     Timer1->stop();
     imgConvertDisabled->hide();
     imgStopDisabled->hide();
     AnimationStep = 0;
     // The entry could not be converted, and the batch ends here.
-    runEnded(QueueMark::Failed, ErrorMessage);
-    endBatch();
+    m_driver->windowErrorEvent(ErrorMessage);
 }
 
 std::string frmMain::outputFileName(const std::string& folder, const std::string& sourceName,
                                     const std::string& extension)
 {
-    return takeOutputName(m_runningEntry, folder, sourceName, extension, m_runningNote);
-}
-
-std::string frmMain::takeOutputName(const QPersistentModelIndex& entry, const std::string& folder,
-                                    const std::string& sourceName, const std::string& extension, QString& note)
-{
-    auto decoded = [](const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); };
-    const QString plain = decoded(sourceName + extension);
-    const QString name = m_outputNames.take(decoded(folder), decoded(sourceName), decoded(extension), entry);
-    note = name == plain ? QString()
-                         : QStringLiteral("Saved as \"%1\": another file of this batch is saved as \"%2\"")
-                               .arg(name, plain);
-    return QFile::encodeName(name).toStdString();
+    return m_driver->takeWindowOutputName(folder, sourceName, extension);
 }

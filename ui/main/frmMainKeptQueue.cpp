@@ -3,7 +3,7 @@
 // without holding a running batch.
 #include "frmMain.h"
 
-#include "QueueKeeper.h"
+#include "ui/keptqueue/QueueKeeper.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -4,7 +4,7 @@
 #include "OptionButton.h"
 #include "PictureButton.h"
 #include "QueueList.h"
-#include "QueueMarkDelegate.h"
+#include "ui/marks/QueueMarkDelegate.h"
 #include "SettingsLists.h"
 
 #include "ui/common/Pictures.h"

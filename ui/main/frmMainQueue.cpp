@@ -2,6 +2,7 @@
 #include "frmMain.h"
 
 #include "QueueList.h"
+#include "ui/batch/BatchDriver.h"
 
 #include "platform/FileQueries.h"
 #include "platform/PathSeparator.h"
@@ -110,8 +111,8 @@ void frmMain::imgRemove_Click()
         return;
     // Converting several at once, a running entry that goes is stopped: its
     // file would have nothing in the queue to tell of it.
-    if (m_several)
-        stopSlotsConverting(QPersistentModelIndex(lstFilename->model()->index(position, 0)));
+    if (m_driver->severalRunning())
+        m_driver->stopEntry(QPersistentModelIndex(lstFilename->model()->index(position, 0)));
     // The statistics keep their texts: the selection handler does not run.
     const QSignalBlocker blockNames(lstFilename);
     const QSignalBlocker blockPaths(lstPath);
@@ -141,8 +142,8 @@ void frmMain::imgDown_Click()
 
 void frmMain::mmuClearAllFiles_Click()
 {
-    if (m_several)
-        stopSlotsConverting(QPersistentModelIndex());
+    if (m_driver->severalRunning())
+        m_driver->stop();
     const QSignalBlocker blockNames(lstFilename);
     const QSignalBlocker blockPaths(lstPath);
     lstFilename->clear();

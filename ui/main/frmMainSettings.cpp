@@ -2,10 +2,10 @@
 // settings and the enabling of the custom settings controls.
 #include "frmMain.h"
 
-#include "ConversionSlot.h"
-#include "DefaultOutputFolder.h"
+#include "ui/outputfolder/DefaultOutputFolder.h"
 #include "OptionButton.h"
-#include "QueueKeeper.h"
+#include "ui/batch/BatchDriver.h"
+#include "ui/keptqueue/QueueKeeper.h"
 
 #include "platform/ProgramFolder.h"
 
@@ -171,8 +171,7 @@ void frmMain::Form_Unload()
     m_unloaded = true;
     // Releasing the converters leaves running tools running.
     AVC1.reset();
-    for (const auto& slot : m_slots)
-        slot->release();
+    m_driver->release();
     saveSettings();
     // The queue stays kept as it is: the next start offers it again.
     m_queueKeeper->flush();

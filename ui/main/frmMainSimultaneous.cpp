@@ -1,174 +1,120 @@
-// The batch that converts several entries at once: one slot (converter, poll
-// timer, pipe) per conversion; as one ends, the next entry not yet started in
-// this batch starts in it, in queue order. The selection is the user's.
+// The batch as the window shows it: its driver decides which entry runs
+// where, one at a time on AVC1 or several at once on slots of its own; the
+// window marks the entries, animates the status and draws the figures.
 #include "frmMain.h"
 
-#include "ConversionSlot.h"
-#include "QueueEntryMarks.h"
 #include "QueueList.h"
+#include "ui/batch/BatchDriver.h"
 
 #include <QComboBox>
 #include <QLabel>
 
+void frmMain::connectDriver()
+{
+    m_driver->setProfileName([this] { return Combo1->currentText().toStdString(); });
+    BatchDriver::WindowLane lane;
+    lane.running = [this] { return conversionRunning(); };
+    lane.selectedRow = [this] { return selectedPosition(); };
+    lane.select = [this](int row) { selectQueuePosition(row); };
+    lane.moveOn = [this](int row) {
+        lstFilename->setFocus();
+        selectQueuePosition(row);
+    };
+    lane.convertSelected = [this] { m_profileConverter.ConvertWithProfile(Combo1->currentText().toStdString()); };
+    m_driver->setWindowLane(std::move(lane));
+
+    BatchDriver* driver = m_driver.get();
+    connect(driver, &BatchDriver::batchStarting, this, &frmMain::showBatchStarting);
+    connect(driver, &BatchDriver::entryStarting, this, [this, driver](const QPersistentModelIndex& entry) {
+        if (driver->followsSelection()) {
+            showConvertingLook();
+            // A new run replaces whatever mark the entry had.
+            markEntry(entry, QueueMark::Running);
+            if (entry.isValid())
+                m_batch.fileStarted(m_batchClock.elapsed());
+            return;
+        }
+        markEntry(entry, QueueMark::Running);
+        setEntryProgress(entry, -1);
+    });
+    connect(driver, &BatchDriver::entryRenamed, this, [this](const QPersistentModelIndex& entry, const QString& note) {
+        markEntry(entry, QueueMark::Running, note);
+    });
+    connect(driver, &BatchDriver::entryNotStarted, this, [this, driver](const QPersistentModelIndex& entry) {
+        // The profile table said why; do not pretend to convert.
+        if (driver->followsSelection())
+            showIdleLook();
+        else
+            setEntryProgress(entry, QVariant());
+        markEntry(entry, QueueMark::None);
+    });
+    connect(driver, &BatchDriver::entryProgress, this, &frmMain::severalEntryProgress);
+    connect(driver, &BatchDriver::entryEnded, this,
+            [this, driver](const QPersistentModelIndex& entry, QueueMark mark, const QString& reason,
+                           const QString& note) {
+                if (driver->followsSelection())
+                    oneRunEnded(entry, mark, reason, note);
+                else
+                    severalEntryEnded(entry, mark, reason, note);
+            });
+    connect(driver, &BatchDriver::errorRaised, this,
+            [this, driver](const QPersistentModelIndex& entry, const QString& message) {
+                if (driver->followsSelection())
+                    runEnded(entry, QueueMark::Failed, message, QString());
+                else
+                    severalErrorEvent(entry, message);
+            });
+    connect(driver, &BatchDriver::figuresChanged, this, &frmMain::updateBatchProgress);
+    connect(driver, &BatchDriver::batchEnded, this, [this, driver] {
+        if (driver->followsSelection())
+            endBatch();
+        else
+            endSeveral();
+    });
+}
+
 void frmMain::startSeveral()
 {
-    // Slots are kept for the window's life: the one whose Complete ended the
-    // last batch may still be on the stack below this start.
-    while (int(m_slots.size()) < m_simultaneous)
-        m_slots.push_back(std::make_unique<ConversionSlot>(*this, int(m_slots.size()) + 1));
-    m_slotsInUse = m_simultaneous;
+    m_driver->start(m_simultaneous);
+}
 
-    m_several = true;
-    m_stopStarting = false;
+void frmMain::showBatchStarting()
+{
     m_severalError.clear();
-    m_batchEntries.clear();
-    m_lastStarted = QPersistentModelIndex();
     beginBatch();
     showConvertingLook();
-    fillOrEnd();
 }
 
-void frmMain::fillOrEnd()
+void frmMain::severalEntryProgress(const QPersistentModelIndex& entry, int percent, bool lead)
 {
-    fillSlots();
-    if (runningConversions() == 0)
-        endSeveral();
-    else
-        updateBatchProgress();
-}
-
-void frmMain::fillSlots()
-{
-    m_filling = true;
-    for (int i = 0; i < m_slotsInUse; ++i) {
-        ConversionSlot* slot = m_slots[std::size_t(i)].get();
-        if (m_stopStarting)
-            break;
-        if (slot->running())
-            continue;
-        const QPersistentModelIndex next = nextBatchEntry();
-        if (!next.isValid())
-            break;
-        startInSlot(*slot, next);
-    }
-    m_filling = false;
-}
-
-void frmMain::startInSlot(ConversionSlot& slot, const QPersistentModelIndex& entry)
-{
-    m_batchEntries.insert(entry);
-    m_lastStarted = entry;
-    // A new run replaces whatever mark the entry had.
-    markEntry(entry, QueueMark::Running);
-    setEntryProgress(entry, -1);
-
-    const int row = entry.row();
-    const int errorsBefore = m_errorEvents;
-    slot.start(entry, lstFilename->item(row)->text(), lstPath->item(row) ? lstPath->item(row)->text() : QString(),
-               Combo1->currentText().toStdString());
-    if (slot.running()) {
-        if (!slot.note().isEmpty())
-            markEntry(entry, QueueMark::Running, slot.note());
-        return;
-    }
-    if (m_errorEvents == errorsBefore) {
-        // A profile the table does not hold: it said so, and every further
-        // entry would meet the same.
-        setEntryProgress(entry, QVariant());
-        markEntry(entry, QueueMark::None);
-        slot.clearEntry();
-        m_stopStarting = true;
-    }
-}
-
-QPersistentModelIndex frmMain::nextBatchEntry() const
-{
-    // Entries join the queue at its end only and the batch starts them in
-    // queue order, so the next one follows the latest started, unless that
-    // one was removed: then the batch's own list tells.
-    const QAbstractItemModel* model = lstFilename->model();
-    const int count = lstFilename->count();
-    for (int row = m_lastStarted.isValid() ? m_lastStarted.row() + 1 : 0; row < count; ++row) {
-        const QPersistentModelIndex candidate(model->index(row, 0));
-        if (!m_batchEntries.contains(candidate))
-            return candidate;
-    }
-    return QPersistentModelIndex();
-}
-
-int frmMain::entriesNotStarted() const
-{
-    const int count = lstFilename->count();
-    if (m_lastStarted.isValid())
-        return count - m_lastStarted.row() - 1;
-    int waiting = 0;
-    const QAbstractItemModel* model = lstFilename->model();
-    for (int row = 0; row < count; ++row)
-        waiting += m_batchEntries.contains(QPersistentModelIndex(model->index(row, 0))) ? 0 : 1;
-    return waiting;
-}
-
-ConversionSlot* frmMain::leadSlot() const
-{
-    for (const auto& slot : m_slots) {
-        if (slot->running())
-            return slot.get();
-    }
-    return nullptr;
-}
-
-void frmMain::stopSlotsConverting(const QPersistentModelIndex& entry)
-{
-    for (const auto& slot : m_slots) {
-        if (slot->running() && (!entry.isValid() || slot->entry() == entry))
-            slot->converter()->CancelConvert();
-    }
-}
-
-void frmMain::slotConverting(ConversionSlot& slot)
-{
-    if (slot.converter())
-        setEntryProgress(slot.entry(), slot.converter()->Progress());
+    setEntryProgress(entry, percent);
     // One animation, at one conversion's pace; an error stays in view.
-    if (&slot == leadSlot() && m_severalError.isEmpty())
+    if (lead && m_severalError.isEmpty())
         advanceStatusAnimation();
     updateBatchProgress();
 }
 
-void frmMain::slotComplete(ConversionSlot& slot)
+void frmMain::severalEntryEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason,
+                                const QString& note)
 {
-    const AVC::RunResult result = slot.converter() ? slot.converter()->LastRunResult() : AVC::RunResult::None;
-    const QueueMark mark = markOfResult(result);
-    entryEnded(slot.entry(), mark, slot.converter() ? QString::fromStdString(slot.converter()->FailureReason()) : QString(),
-               slot.note());
+    entryEnded(entry, mark, reason, note);
     m_batch.oneEnded(mark);
-    slot.clearEntry();
     if (m_severalError.isEmpty())
-        showRunEnded(result);
+        showRunEnded(mark);
     AnimationStep = 0;
-
-    if (m_filling)
-        return; // the slots are being filled: that goes on by itself
-    fillOrEnd();
 }
 
-void frmMain::slotErrorEvent(ConversionSlot& slot, const QString& ErrorMessage)
+void frmMain::severalErrorEvent(const QPersistentModelIndex& entry, const QString& ErrorMessage)
 {
-    // Raised only as a slot starts. The entry fails, no further entry starts,
-    // and the ones running end as they will.
-    ++m_errorEvents;
     m_severalError = ErrorMessage;
     Label9->setText(ErrorMessage);
     AnimationStep = 0;
-    entryEnded(slot.entry(), QueueMark::Failed, ErrorMessage, QString());
+    entryEnded(entry, QueueMark::Failed, ErrorMessage, QString());
     m_batch.oneEnded(QueueMark::Failed);
-    slot.clearEntry();
-    m_stopStarting = true;
 }
 
 void frmMain::endSeveral()
 {
-    m_several = false;
     AnimationStep = 0;
     if (m_severalError.isEmpty()) {
         showIdleLook();
@@ -183,13 +129,10 @@ void frmMain::endSeveral()
 
 bool frmMain::batchRunning() const
 {
-    return m_several || m_batch.running() || conversionRunning();
+    return m_driver->running() || m_batch.running() || conversionRunning();
 }
 
 int frmMain::runningConversions() const
 {
-    int running = conversionRunning() ? 1 : 0;
-    for (const auto& slot : m_slots)
-        running += slot->running() ? 1 : 0;
-    return running;
+    return (conversionRunning() ? 1 : 0) + m_driver->runningCount();
 }

@@ -3,8 +3,8 @@
 // failure reason.
 #include "frmMain.h"
 
-#include "ConversionSlot.h"
-#include "QueueEntryMarks.h"
+#include "ui/batch/BatchDriver.h"
+#include "ui/marks/QueueEntryMarks.h"
 #include "QueueList.h"
 
 #include <QLabel>
@@ -52,11 +52,10 @@ void frmMain::entryEnded(const QPersistentModelIndex& entry, QueueMark mark, con
     markEntry(entry, mark, told);
 }
 
-void frmMain::runEnded(QueueMark mark, const QString& reason)
+void frmMain::runEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason,
+                       const QString& note)
 {
-    entryEnded(m_runningEntry, mark, reason, m_runningNote);
-    m_runningEntry = QPersistentModelIndex();
-    m_runningNote.clear();
+    entryEnded(entry, mark, reason, note);
     if (m_batch.running())
         m_batch.fileEnded(m_batchClock.elapsed(), mark);
 }
@@ -65,7 +64,7 @@ void frmMain::beginBatch()
 {
     m_batchClock.start();
     m_batch.start(0);
-    m_outputNames.clear();
+    m_driver->outputNames().clear();
     showBatchRunning(true);
 }
 
@@ -99,12 +98,13 @@ void frmMain::updateBatchProgress()
     if (!m_batch.running())
         return;
     const qint64 now = m_batchClock.elapsed();
-    if (m_several) {
+    if (m_driver->severalRunning()) {
         updateSeveralProgress(now);
         return;
     }
     const int count = lstFilename->count();
-    const int row = m_runningEntry.isValid() ? m_runningEntry.row() : selectedPosition();
+    const QPersistentModelIndex& running = m_driver->windowEntry();
+    const int row = running.isValid() ? running.row() : selectedPosition();
     lblFileCount->setText(row >= 0 ? QStringLiteral("File %1 of %2").arg(row + 1).arg(count)
                                    : QStringLiteral("%1 files queued").arg(count));
 
@@ -118,22 +118,11 @@ void frmMain::updateSeveralProgress(qint64 now)
 {
     // The batch as a whole: ended files, and the running ones as far as they
     // have told.
-    int running = 0;
-    double runningDone = 0;
-    for (const auto& slot : m_slots) {
-        if (!slot->running())
-            continue;
-        ++running;
-        const int percent = slot->converter()->Progress();
-        if (percent > 0)
-            runningDone += std::min(percent, 100) / 100.0;
-    }
     const int ended = m_batch.ended();
-    const int waiting = m_stopStarting ? 0 : entriesNotStarted();
-    const int total = ended + running + waiting;
+    const int total = ended + m_driver->runningCount() + m_driver->entriesWaiting();
     lblFileCount->setText(QStringLiteral("%1 of %2 done").arg(ended).arg(total));
 
-    const double done = ended + runningDone;
+    const double done = ended + m_driver->runningDone();
     showPercent(prgFile, total == 0 ? -1 : int(100 * done / total));
     showBatchTimes(now, m_batch.timeLeftAtPace(now, done, total - done));
 }
@@ -162,7 +151,7 @@ void frmMain::showSelectedReason()
     const QueueMark mark = queueMarkOf(item);
 
     // Several at once: the selected entry's own progress, while it runs.
-    const bool selectedRuns = m_several && mark == QueueMark::Running;
+    const bool selectedRuns = m_driver->severalRunning() && mark == QueueMark::Running;
     if (selectedRuns) {
         showPercent(prgSelected,
                     item->data(QueueProgressRole).isValid() ? item->data(QueueProgressRole).toInt() : -1);

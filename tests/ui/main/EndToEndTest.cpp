@@ -8,9 +8,9 @@
 
 #include "profiles/ProfileHost.h"
 #include "profiles/ProfileTable.h"
-#include "ui/main/BatchOutputNames.h"
+#include "ui/batch/BatchOutputNames.h"
 #include "ui/main/OptionButton.h"
-#include "ui/main/QueueMarkDelegate.h"
+#include "ui/marks/QueueMarkDelegate.h"
 
 #include <QComboBox>
 #include <QFileInfo>

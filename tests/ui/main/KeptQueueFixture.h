@@ -1,10 +1,10 @@
 #pragma once
 
-#include "KeptEntryPrint.h"
+#include "ui/keptqueue/KeptEntryPrint.h"
 #include "MainWindowFixture.h"
 
-#include "ui/main/QueueFile.h"
-#include "ui/main/QueueKeeper.h"
+#include "ui/keptqueue/QueueFile.h"
+#include "ui/keptqueue/QueueKeeper.h"
 
 #include <QListWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/QueueEntryMarks.h"
+#include "ui/marks/QueueEntryMarks.h"
 #include "ui/main/QueueList.h"
 #include "ui/main/frmMain.h"
 

@@ -4,8 +4,8 @@
 // new run.
 #include "MainWindowFixture.h"
 
-#include "ui/main/QueueMarkDelegate.h"
-#include "ui/main/QueueMarkIcons.h"
+#include "ui/marks/QueueMarkDelegate.h"
+#include "ui/marks/QueueMarkIcons.h"
 
 #include <QComboBox>
 #include <QHelpEvent>

@@ -3,7 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "ui/main/QueueList.h"
-#include "ui/main/QueueMarkDelegate.h"
+#include "ui/marks/QueueMarkDelegate.h"
 
 #include <QListWidget>
 #include <QScrollBar>

@@ -6,7 +6,8 @@
 #include "MainWindowFixture.h"
 
 #include "support/ChildProcesses.h"
-#include "ui/main/QueueMarkDelegate.h"
+#include "support/FakeToolRuns.h"
+#include "ui/marks/QueueMarkDelegate.h"
 
 #include <QActionGroup>
 #include <QComboBox>
@@ -21,13 +22,11 @@
 
 namespace {
 
-const char kFailReason[] = "The source is not a media file";
-
-// How an entry's tool behaves, as lines of the file beside its source.
-const char kGood[] = "FAKE_TOOL_TEXT=progress 50\\n\nFAKE_TOOL_SLEEP_MS=50\n";
-const char kFailing[] = "FAKE_TOOL_TEXT=error: The source is not a media file\\n\nFAKE_TOOL_EXIT=2\n";
-const char kSlow[] = "FAKE_TOOL_SLEEP_MS=400\n";
-const char kStalled[] = "FAKE_TOOL_SLEEP_MS=60000\n";
+using fakeToolRuns::kFailing;
+using fakeToolRuns::kFailReason;
+using fakeToolRuns::kGood;
+using fakeToolRuns::kSlow;
+using fakeToolRuns::kStalled;
 
 // What a window's batch did, as the window showed it.
 struct BatchWatch {

@@ -5,7 +5,7 @@
 // scripts/screenshots.sh sets up the X server, the clips and a program folder
 // that holds this program and the tool.
 #include "ui/main/QueueList.h"
-#include "ui/main/QueueMark.h"
+#include "ui/marks/QueueMark.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>

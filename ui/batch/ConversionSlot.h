@@ -12,17 +12,17 @@
 
 #include <memory>
 
-class frmMain;
+class BatchDriver;
 
-// One of the conversions of a batch that converts several entries at once: a
-// converter of its own with its own poll timer and pipe, and the entry it
-// converts. It is the profile table's host for that entry, whose name and
-// folder stand in for the selection, so the batch never moves the user's
-// selection; the output folder, the custom values and messages are the
-// window's. Its converter's events go to the window with the slot.
+// One of the batch driver's conversions: a converter of its own with its own
+// poll timer and pipe, and the entry it converts. It is the profile table's
+// host for that entry, whose name and folder stand in for the selection, so
+// the batch never moves the user's selection; the output folder, the custom
+// values and messages are the settings host's. Its converter's events go to
+// the driver with the slot.
 class ConversionSlot : public ProfileHost {
 public:
-    ConversionSlot(frmMain& window, int number);
+    ConversionSlot(BatchDriver& driver, ProfileHost& settings, int number);
     ~ConversionSlot() override;
     ConversionSlot(const ConversionSlot&) = delete;
     ConversionSlot& operator=(const ConversionSlot&) = delete;
@@ -45,7 +45,7 @@ public:
     void release();
 
     // ProfileHost: the slot's converter (null once released) and entry, the
-    // window's settings.
+    // settings host's settings.
     AVC* converter() override;
     std::string selectedFileName() const override;
     std::string selectedDirectory() const override;
@@ -57,7 +57,8 @@ public:
                                const std::string& extension) override;
 
 private:
-    frmMain& m_window;
+    BatchDriver& m_driver;
+    ProfileHost& m_settings;
     QTimer m_timer;
     QtPollTimer m_pollTimer;
     std::unique_ptr<AVC> m_avc;

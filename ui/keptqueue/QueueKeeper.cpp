@@ -1,6 +1,6 @@
 #include "QueueKeeper.h"
 
-#include "QueueEntryMarks.h"
+#include "ui/marks/QueueEntryMarks.h"
 
 #include <QAbstractItemModel>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/KeptEntry.h"
+#include "ui/keptqueue/KeptEntry.h"
 
 #include <ostream>
 

@@ -2,7 +2,7 @@
 // not a whole file of this version is recognised as such.
 #include "KeptEntryPrint.h"
 
-#include "ui/main/QueueFile.h"
+#include "ui/keptqueue/QueueFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>

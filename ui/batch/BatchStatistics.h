@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QueueMark.h"
+#include "ui/marks/QueueMark.h"
 
 #include <QString>
 

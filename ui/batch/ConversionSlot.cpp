@@ -1,20 +1,21 @@
 #include "ConversionSlot.h"
 
-#include "frmMain.h"
+#include "BatchDriver.h"
 
 #include <QFile>
 
-ConversionSlot::ConversionSlot(frmMain& window, int number)
-    : m_window(window)
+ConversionSlot::ConversionSlot(BatchDriver& driver, ProfileHost& settings, int number)
+    : m_driver(driver)
+    , m_settings(settings)
     , m_pollTimer(m_timer)
     , m_avc(std::make_unique<AVC>(m_pollTimer))
     , m_profileConverter(*this)
 {
     m_timer.setObjectName(QStringLiteral("slotTimer%1").arg(number));
-    m_avc->OnConverting([this] { m_window.slotConverting(*this); });
-    m_avc->OnComplete([this] { m_window.slotComplete(*this); });
+    m_avc->OnConverting([this] { m_driver.slotConverting(*this); });
+    m_avc->OnComplete([this] { m_driver.slotComplete(*this); });
     m_avc->OnErrorEvent(
-        [this](const std::string& message) { m_window.slotErrorEvent(*this, QString::fromStdString(message)); });
+        [this](const std::string& message) { m_driver.slotErrorEvent(*this, QString::fromStdString(message)); });
 }
 
 ConversionSlot::~ConversionSlot()
@@ -67,12 +68,12 @@ std::string ConversionSlot::selectedDirectory() const
 
 std::string ConversionSlot::outputFolder() const
 {
-    return m_window.outputFolder();
+    return m_settings.outputFolder();
 }
 
 CustomValues ConversionSlot::customValues() const
 {
-    return m_window.customValues();
+    return m_settings.customValues();
 }
 
 bool ConversionSlot::thoroughCheck() const
@@ -82,11 +83,11 @@ bool ConversionSlot::thoroughCheck() const
 
 void ConversionSlot::showExclamation(const std::string& text, const std::string& caption)
 {
-    m_window.showExclamation(text, caption);
+    m_settings.showExclamation(text, caption);
 }
 
 std::string ConversionSlot::outputFileName(const std::string& folder, const std::string& sourceName,
                                            const std::string& extension)
 {
-    return m_window.takeOutputName(m_entry, folder, sourceName, extension, m_note);
+    return m_driver.takeOutputName(m_entry, folder, sourceName, extension, m_note);
 }

@@ -1,0 +1,310 @@
+#include "BatchDriver.h"
+
+#include "ConversionSlot.h"
+
+#include <QAbstractItemModel>
+#include <QFile>
+
+#include <algorithm>
+
+BatchDriver::BatchDriver(const QAbstractItemModel& names, const QAbstractItemModel& folders, ProfileHost& settings,
+                         QObject* parent)
+    : QObject(parent)
+    , m_names(names)
+    , m_folders(folders)
+    , m_settings(settings)
+{
+}
+
+BatchDriver::~BatchDriver() = default;
+
+void BatchDriver::setProfileName(std::function<std::string()> profileName)
+{
+    m_profileName = std::move(profileName);
+}
+
+void BatchDriver::setWindowLane(WindowLane lane)
+{
+    m_lane = std::move(lane);
+}
+
+void BatchDriver::start(int count)
+{
+    m_follow = false;
+    // Slots are kept for the driver's life: the one whose Complete ended the
+    // last batch may still be on the stack below this start.
+    while (int(m_slots.size()) < count)
+        m_slots.push_back(std::make_unique<ConversionSlot>(*this, m_settings, int(m_slots.size()) + 1));
+    m_slotsInUse = count;
+
+    m_running = true;
+    m_stopStarting = false;
+    m_started.clear();
+    m_lastStarted = QPersistentModelIndex();
+    emit batchStarting();
+    fillOrEnd();
+}
+
+void BatchDriver::startSelected(bool fromStart)
+{
+    m_follow = true;
+    m_slotsInUse = 1;
+    if (fromStart && m_names.rowCount() > 0)
+        m_lane.select(0);
+    if (fromStart || !m_running) {
+        m_running = true;
+        m_stopStarting = false;
+        emit batchStarting();
+    }
+    startOnWindow();
+    if (m_lane.running())
+        emit figuresChanged();
+    else
+        end();
+}
+
+void BatchDriver::fillOrEnd()
+{
+    fillSlots();
+    if (runningCount() > 0 || (m_follow && m_lane.running())) {
+        emit figuresChanged();
+        return;
+    }
+    end();
+}
+
+void BatchDriver::end()
+{
+    m_running = false;
+    emit batchEnded();
+}
+
+void BatchDriver::fillSlots()
+{
+    if (m_follow) {
+        if (m_stopStarting || m_lane.running())
+            return;
+        const QPersistentModelIndex next = nextEntry();
+        if (!next.isValid())
+            return;
+        m_lane.moveOn(next.row());
+        startOnWindow();
+        return;
+    }
+    m_filling = true;
+    for (int i = 0; i < m_slotsInUse && !m_stopStarting; ++i) {
+        ConversionSlot& slot = *m_slots[std::size_t(i)];
+        if (slot.running())
+            continue;
+        const QPersistentModelIndex next = nextEntry();
+        if (!next.isValid())
+            break;
+        startInSlot(slot, next);
+    }
+    m_filling = false;
+}
+
+void BatchDriver::startInSlot(ConversionSlot& slot, const QPersistentModelIndex& entry)
+{
+    m_started.insert(entry);
+    m_lastStarted = entry;
+    emit entryStarting(entry);
+
+    const int row = entry.row();
+    const QModelIndex folder = m_folders.index(row, 0);
+    const int errorsBefore = m_errorEvents;
+    slot.start(entry, m_names.index(row, 0).data().toString(), folder.isValid() ? folder.data().toString() : QString(),
+               m_profileName ? m_profileName() : std::string());
+    if (slot.running()) {
+        if (!slot.note().isEmpty())
+            emit entryRenamed(entry, slot.note());
+        return;
+    }
+    if (m_errorEvents == errorsBefore) {
+        // A profile the table does not hold: it said so, and every further
+        // entry would meet the same.
+        slot.clearEntry();
+        m_stopStarting = true;
+        emit entryNotStarted(entry);
+    }
+}
+
+void BatchDriver::startOnWindow()
+{
+    const int row = m_lane.selectedRow();
+    const QPersistentModelIndex entry = row >= 0 ? QPersistentModelIndex(m_names.index(row, 0)) : QPersistentModelIndex();
+    m_windowEntry = entry;
+    m_windowNote.clear();
+    emit entryStarting(entry);
+
+    const int errorsBefore = m_errorEvents;
+    m_lane.convertSelected();
+    // A profile the table does not hold, or a tool that could not be started,
+    // leaves the converter idle without an event: nothing runs.
+    if (!m_lane.running() && m_errorEvents == errorsBefore) {
+        m_windowEntry = QPersistentModelIndex();
+        m_stopStarting = true;
+        emit entryNotStarted(entry);
+        return;
+    }
+    if (m_lane.running() && !m_windowNote.isEmpty())
+        emit entryRenamed(entry, m_windowNote);
+}
+
+void BatchDriver::windowRunEnded(QueueMark mark, const QString& reason)
+{
+    const QPersistentModelIndex entry = m_windowEntry;
+    const QString note = m_windowNote;
+    m_windowEntry = QPersistentModelIndex();
+    m_windowNote.clear();
+    emit entryEnded(entry, mark, reason, note);
+    fillOrEnd();
+}
+
+void BatchDriver::windowErrorEvent(const QString& message)
+{
+    // Raised only as the window's converter starts; whoever started it ends
+    // the batch once it returns.
+    ++m_errorEvents;
+    m_stopStarting = true;
+    const QPersistentModelIndex entry = m_windowEntry;
+    m_windowEntry = QPersistentModelIndex();
+    emit errorRaised(entry, message);
+    m_windowNote.clear();
+}
+
+std::string BatchDriver::takeWindowOutputName(const std::string& folder, const std::string& sourceName,
+                                              const std::string& extension)
+{
+    return takeOutputName(m_windowEntry, folder, sourceName, extension, m_windowNote);
+}
+
+QPersistentModelIndex BatchDriver::nextEntry() const
+{
+    if (m_follow) {
+        const int row = m_lane.selectedRow() + 1;
+        return row < m_names.rowCount() ? QPersistentModelIndex(m_names.index(row, 0)) : QPersistentModelIndex();
+    }
+    // Entries join the queue at its end only and the batch starts them in
+    // queue order, so the next one follows the latest started, unless that
+    // one was removed: then the batch's own list tells.
+    const int count = m_names.rowCount();
+    for (int row = m_lastStarted.isValid() ? m_lastStarted.row() + 1 : 0; row < count; ++row) {
+        const QPersistentModelIndex candidate(m_names.index(row, 0));
+        if (!m_started.contains(candidate))
+            return candidate;
+    }
+    return QPersistentModelIndex();
+}
+
+int BatchDriver::entriesNotStarted() const
+{
+    const int count = m_names.rowCount();
+    if (m_lastStarted.isValid())
+        return count - m_lastStarted.row() - 1;
+    int waiting = 0;
+    for (int row = 0; row < count; ++row)
+        waiting += m_started.contains(QPersistentModelIndex(m_names.index(row, 0))) ? 0 : 1;
+    return waiting;
+}
+
+int BatchDriver::entriesWaiting() const
+{
+    return m_stopStarting ? 0 : entriesNotStarted();
+}
+
+int BatchDriver::runningCount() const
+{
+    return int(std::count_if(m_slots.begin(), m_slots.end(), [](const auto& slot) { return slot->running(); }));
+}
+
+double BatchDriver::runningDone() const
+{
+    double done = 0;
+    for (const auto& slot : m_slots) {
+        if (!slot->running())
+            continue;
+        const int percent = slot->converter()->Progress();
+        if (percent > 0)
+            done += std::min(percent, 100) / 100.0;
+    }
+    return done;
+}
+
+ConversionSlot* BatchDriver::leadSlot() const
+{
+    for (const auto& slot : m_slots) {
+        if (slot->running())
+            return slot.get();
+    }
+    return nullptr;
+}
+
+void BatchDriver::stop()
+{
+    stopEntry(QPersistentModelIndex());
+}
+
+void BatchDriver::stopEntry(const QPersistentModelIndex& entry)
+{
+    for (const auto& slot : m_slots) {
+        if (slot->running() && (!entry.isValid() || slot->entry() == entry))
+            slot->converter()->CancelConvert();
+    }
+}
+
+void BatchDriver::release()
+{
+    for (const auto& slot : m_slots)
+        slot->release();
+}
+
+void BatchDriver::slotConverting(ConversionSlot& slot)
+{
+    const int percent = slot.converter() ? slot.converter()->Progress() : -1;
+    emit entryProgress(slot.entry(), percent, &slot == leadSlot());
+}
+
+void BatchDriver::slotComplete(ConversionSlot& slot)
+{
+    const AVC::RunResult result = slot.converter() ? slot.converter()->LastRunResult() : AVC::RunResult::None;
+    const QueueMark mark = markOfResult(result);
+    const QPersistentModelIndex entry = slot.entry();
+    const QString reason = slot.converter() ? QString::fromStdString(slot.converter()->FailureReason()) : QString();
+    const QString note = slot.note();
+    slot.clearEntry();
+    emit entryEnded(entry, mark, reason, note);
+
+    if (m_filling)
+        return; // the slots are being filled: that goes on by itself
+    fillOrEnd();
+}
+
+void BatchDriver::slotErrorEvent(ConversionSlot& slot, const QString& message)
+{
+    // Raised only as a slot starts.
+    ++m_errorEvents;
+    m_stopStarting = true;
+    const QPersistentModelIndex entry = slot.entry();
+    slot.clearEntry();
+    emit errorRaised(entry, message);
+}
+
+QueueMark BatchDriver::markOfResult(AVC::RunResult result)
+{
+    return result == AVC::RunResult::Failed    ? QueueMark::Failed
+           : result == AVC::RunResult::Stopped ? QueueMark::Stopped
+                                               : QueueMark::Converted;
+}
+
+std::string BatchDriver::takeOutputName(const QPersistentModelIndex& entry, const std::string& folder,
+                                        const std::string& sourceName, const std::string& extension, QString& note)
+{
+    auto decoded = [](const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); };
+    const QString plain = decoded(sourceName + extension);
+    const QString name = m_outputNames.take(decoded(folder), decoded(sourceName), decoded(extension), entry);
+    note = name == plain ? QString()
+                         : QStringLiteral("Saved as \"%1\": another file of this batch is saved as \"%2\"")
+                               .arg(name, plain);
+    return QFile::encodeName(name).toStdString();
+}
