@@ -78,7 +78,7 @@ CustomValues ConversionSlot::customValues() const
 
 bool ConversionSlot::thoroughCheck() const
 {
-    return m_window.thoroughCheck();
+    return m_settings.thoroughCheck();
 }
 
 void ConversionSlot::showExclamation(const std::string& text, const std::string& caption)
