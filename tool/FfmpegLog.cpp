@@ -92,7 +92,7 @@ void FfmpegLog::addLine(const std::string& line)
     std::string message;
     if (messageAt(line, "info", message)) {
         readDescriptions(message);
-        if (m_duration >= 0.0 || m_describing != &m_input)
+        if (m_duration >= 0.0 || m_describing != Describing::Input)
             return;
         const std::size_t at = message.find("Duration: ");
         int hours = 0, minutes = 0;
@@ -127,22 +127,23 @@ void FfmpegLog::readDescriptions(const std::string& message)
 {
     const std::string text = trimmed(message);
     if (startsWith(text, "Input #") || startsWith(text, "Output #") || startsWith(text, "Stream mapping:")) {
-        m_describing = nullptr;
+        m_describing = Describing::Nothing;
         if (startsWith(text, m_inputPrefix)) {
             m_inputOpened = true;
             const std::size_t start = m_inputPrefix.size();
             const std::size_t from = text.find(", from ");
             m_inputFormat = trimmed(text.substr(start, from == std::string::npos ? std::string::npos : from - start));
-            m_describing = &m_input;
+            m_describing = Describing::Input;
         } else if (startsWith(text, "Output #0,")) {
-            m_describing = &m_output;
+            m_describing = Describing::Output;
         }
         return;
     }
     // An output's streams are numbered after the output ("Output #0").
-    if (!m_describing || !startsWith(text, m_describing == &m_input ? m_streamPrefix : std::string("Stream #0:")))
+    if (m_describing == Describing::Nothing
+        || !startsWith(text, m_describing == Describing::Input ? m_streamPrefix : std::string("Stream #0:")))
         return;
-    Streams& streams = *m_describing;
+    Streams& streams = m_describing == Describing::Input ? m_input : m_output;
     if (text.find(": Audio: ") != std::string::npos) {
         if (streams.audio++ == 0)
             readSound(text, streams.sampleRate, streams.channels);

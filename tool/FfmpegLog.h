@@ -74,7 +74,9 @@ private:
     std::string m_streamPrefix; // "Stream #0:"
     bool m_inputOpened = false;
     std::string m_inputFormat;
-    Streams* m_describing = nullptr; // the block being read, if any
+    // The block being read: a place, not a pointer, so a copy reads on alike.
+    enum class Describing { Nothing, Input, Output };
+    Describing m_describing = Describing::Nothing;
     Streams m_input;
     Streams m_output;
 };

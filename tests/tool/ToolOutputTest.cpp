@@ -85,6 +85,21 @@ TEST(FfmpegLog, ReadsWhatTheSourceHolds)
     EXPECT_EQ(log.inputVideoStreams(), 0); // the cover is no video
 }
 
+// A copy taken in the middle of a description reads on into itself.
+TEST(FfmpegLog, ACopyReadsOnIntoItself)
+{
+    FfmpegLog log;
+    log.addLine("[info] Input #0, wav, from 'file:/in/a.wav':");
+    const FfmpegLog copy = [&] {
+        FfmpegLog c = log;
+        c.addLine("[info]   Stream #0:0: Audio: pcm_s16le, 44100 Hz, stereo, s16, 1411 kb/s");
+        return c;
+    }();
+    EXPECT_EQ(copy.inputAudioStreams(), 1);
+    EXPECT_EQ(copy.inputSampleRate(), 44100);
+    EXPECT_EQ(log.inputAudioStreams(), 0);
+}
+
 // The read-back: the file is input 1, after the input that held FFmpeg back;
 // the conversion's own output description says what was asked for.
 TEST(FfmpegLog, ReadsTheSoundOfTheDescribedInputAndOfTheOutput)
