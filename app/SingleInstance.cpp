@@ -63,8 +63,10 @@ bool SingleInstance::handOver(const QStringList& files)
     if (!socket.waitForBytesWritten(kReplyMs))
         return false;
     // Once the window has the files, it says so; this start may end then.
-    // A window that never answers is still there: no second one opens.
-    socket.waitForReadyRead(kReplyMs);
+    // Without that word (a window on its way out took the connection) the
+    // files reached nobody: this start opens its own window rather than lose them.
+    if (!socket.waitForReadyRead(kReplyMs) || socket.read(1) != QByteArray(1, kReceived))
+        return false;
     socket.disconnectFromServer();
     return true;
 }
