@@ -105,9 +105,9 @@ void AVC::EndRun()
     if (m_timer1)
         m_timer1->watchOutput(-1, {});
     m_process.finish();
-    // A tool ended by force (a crash, an outside kill, a stop past its grace)
-    // could not remove the file its FFmpeg was writing; finish() has ended
-    // and waited for its whole group, so nothing writes there any more.
+    // A tool ended by force (a crash, a kill by signal, a stop past its
+    // grace) could not remove the file its FFmpeg was writing; finish() has
+    // ended and waited for its whole group, so nothing writes there any more.
     if (m_process.endedByForce())
         platform::removeTemporaryFiles(m_runDestFile, m_process.processId());
     m_running = false;

@@ -50,8 +50,8 @@ void ProfileConverter::ConvertWithProfile(const std::string& ProfileName)
     // The separator is added even after a folder that already ends in one.
     converter->SourceFile(m_host.selectedDirectory() + platform::kPathSeparator + fileName);
     converter->DestFile(folder + platform::kPathSeparator + m_outputFileName);
-    if (m_host.thoroughCheck())
-        converter->ThoroughCheck(true);
+    // Set either way: a start the converter refused clears nothing.
+    converter->ThoroughCheck(m_host.thoroughCheck());
     converter->ConvertMedia(true);
 }
 

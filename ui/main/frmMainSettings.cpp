@@ -161,7 +161,7 @@ void frmMain::loadSettings()
     bool ok = false;
     const int simultaneous = store.get(kSimultaneousKey, QStringLiteral("1")).trimmed().toInt(&ok);
     setSimultaneousConversions(ok ? simultaneous : 1);
-    setThoroughCheck(toInteger(store.get(kThoroughCheckKey, QStringLiteral("False"))).value_or(0) != 0);
+    setThoroughCheck(toBoolean(store.get(kThoroughCheckKey, QStringLiteral("False"))).value_or(false));
 }
 
 void frmMain::Form_Unload()
