@@ -46,6 +46,13 @@ QueueList::QueueList(QWidget* parent)
     connect(rows, &QAbstractItemModel::rowsMoved, this, &QueueList::forgetAllSizes);
 }
 
+QueueList::~QueueList()
+{
+    // The rows' model is a child, deleted (and reset) after this part of the
+    // list is gone: its signals must no longer reach it.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
 bool QueueList::allRowsMeasured() const
 {
     return !m_measure.isActive();

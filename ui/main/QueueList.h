@@ -21,6 +21,7 @@ class QueueList : public QListWidget {
     Q_OBJECT
 public:
     explicit QueueList(QWidget* parent = nullptr);
+    ~QueueList() override;
 
     // False while rows added or changed wait to be measured.
     bool allRowsMeasured() const;
