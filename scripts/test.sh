@@ -76,7 +76,9 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-
 cmake --build build-sanitize -j"$jobs" || build_status=$?
 if [ "$build_status" = 0 ]; then
     step "Sanitizer tests"
-    (cd build-sanitize && ctest --output-on-failure -j"$jobs" --timeout 900) || build_status=$?
+    # The batch of two hundred real conversions runs in the normal suite: here
+    # it adds a minute of FFmpeg's work and no code path the smaller batches lack.
+    (cd build-sanitize && ctest --output-on-failure -j"$jobs" --timeout 900 -E 'ScaleTest\.BatchOf') || build_status=$?
 fi
 show_reports
 step "Done"
