@@ -277,6 +277,19 @@ TEST_F(SettingsTest, ClosingDuringAConversionSavesAndLeavesTheToolRunning)
 // one switch, one at a time and several at once.
 TEST_F(SettingsTest, TheThoroughCheckIsKeptAndReachesTheTool)
 {
+    // Every run's arguments, one line each: with two at a time, the latest
+    // run to start need not be the latest to record its arguments.
+    const std::string runs = folder.file("runs.log");
+    ::setenv("FAKE_TOOL_LOG", runs.c_str(), 1);
+    const auto argumentsFor = [&](const QString& name) {
+        const QString source = inputPath(name);
+        for (const QString& line : QString::fromStdString(readFile(runs)).split(QLatin1Char('\n'))) {
+            const QStringList args = line.split(QLatin1Char('\t'));
+            if (args.contains(source))
+                return args;
+        }
+        return QStringList();
+    };
     {
         auto w = openWindow();
         EXPECT_EQ(w->mmuThoroughCheck->text(), "Check Converted Files Thoroughly");
@@ -286,8 +299,9 @@ TEST_F(SettingsTest, TheThoroughCheckIsKeptAndReachesTheTool)
         queue(*w, {"a.avi"});
         w->imgConvert_Click();
         ASSERT_TRUE(tickUntil(*w, [&] { return !w->batchRunning(); }));
-        ASSERT_TRUE(toolGot("a.avi"));
-        EXPECT_FALSE(toolArguments().contains("-fullcheck"));
+        const QStringList first = argumentsFor("a.avi");
+        ASSERT_FALSE(first.isEmpty());
+        EXPECT_FALSE(first.contains("-fullcheck"));
 
         w->mmuThoroughCheck->trigger();
         EXPECT_TRUE(w->thoroughCheck());
@@ -299,9 +313,8 @@ TEST_F(SettingsTest, TheThoroughCheckIsKeptAndReachesTheTool)
             w->imgConvert_Click();
             // The batch converts the whole queue; the new entry starts last.
             ASSERT_TRUE(tickUntil(*w, [&] { return !w->batchRunning(); }));
-            ASSERT_TRUE(toolGot(name));
-            const QStringList args = toolArguments();
-            ASSERT_GE(args.size(), 2);
+            const QStringList args = argumentsFor(name);
+            ASSERT_GE(args.size(), 2) << simultaneous;
             EXPECT_EQ(args.at(args.size() - 2), "-fullcheck") << simultaneous;
         }
         w->close();
