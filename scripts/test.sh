@@ -76,9 +76,15 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-
 cmake --build build-sanitize -j"$jobs" || build_status=$?
 if [ "$build_status" = 0 ]; then
     step "Sanitizer tests"
-    # The batch of two hundred real conversions runs in the normal suite: here
-    # it adds a minute of FFmpeg's work and no code path the smaller batches lack.
-    (cd build-sanitize && ctest --output-on-failure -j"$jobs" --timeout 900 -E 'ScaleTest\.BatchOf') || build_status=$?
+    # FFmpeg is not instrumented: the families that put the same tool code
+    # through FFmpeg once per profile or per rate run a few cases each here
+    # (every case runs in the normal suite), and the batch of two hundred real
+    # conversions none (a minute of FFmpeg's work, no path the smaller batches lack).
+    repeated='AllBuiltIn/ProfileConversion\.|Profiles/CoverArt\.|Outputs/SampleRate\.'
+    chosen='/(MP3_Sound__MP3_|Sony_PSP__PSP_AVC_|RM__RealONE_RealPlayer_|QuickTime_MOV_from_m4a|FlashPcmAsked8k|Mp3From96k)( |$)'
+    (cd build-sanitize && ctest --output-on-failure -j"$jobs" --timeout 900 -E "ScaleTest\.BatchOf|$repeated") ||
+        build_status=$?
+    (cd build-sanitize && ctest --output-on-failure -j"$jobs" --timeout 900 -R "($repeated).*$chosen") || build_status=$?
 fi
 show_reports
 step "Done"
