@@ -66,7 +66,6 @@ void PowerCountdown::oneSecond()
 
 void PowerCountdown::reject()
 {
-    // Escape and the close box cancel as the button does.
     if (!m_over) {
         m_over = true;
         m_clock->stop();

@@ -32,15 +32,16 @@ public:
     // "The computer will sleep in 60 seconds."
     static QString messageText(PowerAction action, int seconds);
 
+public slots:
+    // Cancel, Escape and the close box: the countdown ends, nothing is asked.
+    void reject() override;
+
 signals:
     // Cancelled: nothing is asked of the system.
     void cancelled();
     // The time ran out and the system was asked; requested: whether the
     // request could be made.
     void requested(bool requested);
-
-protected:
-    void reject() override;
 
 private:
     void oneSecond();
