@@ -97,6 +97,9 @@ TEST_F(WhenDoneTest, ClosingTheWindowMidBatchLetsGo)
     choose(*w, "mmuWhenDoneShutDown");
     queue(*w, {"a.avi"});
     w->imgConvert_Click();
+    ASSERT_TRUE(waitForToolWith("a.avi"));
+    // The tool ends (no later test meets it), but no tick tells the batch.
+    w->imgStop_Click();
     ASSERT_TRUE(standIns.services().inhibitorHeld(0));
     w->close();
     EXPECT_TRUE(standIns.services().waitForRelease(0));
