@@ -18,6 +18,8 @@ PowerCountdown::PowerCountdown(PowerAction action, SystemPower& power, std::uniq
     setObjectName(QStringLiteral("frmPowerCountdown"));
     setWindowTitle(kApplicationTitle);
     setModal(false);
+    // Room for the whole title.
+    setMinimumWidth(360);
 
     auto* layout = new QVBoxLayout(this);
     m_message = new QLabel(messageText(action, m_left), this);
