@@ -34,6 +34,20 @@ protected:
         action->trigger();
     }
 
+    // A window with the choice made, whose one file's tool has been stopped
+    // in the middle; no tick has told the batch yet.
+    std::unique_ptr<frmMain> stoppedMidBatch(const char* choice)
+    {
+        ::setenv("FAKE_TOOL_SLEEP_MS", "60000", 1);
+        auto w = openSteppedWindow();
+        choose(*w, choice);
+        queue(*w, {"a.avi"});
+        w->imgConvert_Click();
+        EXPECT_TRUE(waitForToolWith("a.avi"));
+        w->imgStop_Click();
+        return w;
+    }
+
     static bool runBatch(frmMain& w)
     {
         bool sawFailed = false;
@@ -92,14 +106,8 @@ TEST_F(WhenDoneTest, SeveralAtOnceAlsoHoldUntilTheLastEnds)
 
 TEST_F(WhenDoneTest, ClosingTheWindowMidBatchLetsGo)
 {
-    ::setenv("FAKE_TOOL_SLEEP_MS", "60000", 1);
-    auto w = openSteppedWindow();
-    choose(*w, "mmuWhenDoneShutDown");
-    queue(*w, {"a.avi"});
-    w->imgConvert_Click();
-    ASSERT_TRUE(waitForToolWith("a.avi"));
     // The tool ends (no later test meets it), but no tick tells the batch.
-    w->imgStop_Click();
+    auto w = stoppedMidBatch("mmuWhenDoneShutDown");
     ASSERT_TRUE(standIns.services().inhibitorHeld(0));
     w->close();
     EXPECT_TRUE(standIns.services().waitForRelease(0));
@@ -156,13 +164,7 @@ TEST_F(WhenDoneTest, SleepOrShutDownCountsDownThenAsksTheSystem)
 
 TEST_F(WhenDoneTest, ABatchEndedByStopIsNotFollowedBySleep)
 {
-    ::setenv("FAKE_TOOL_SLEEP_MS", "60000", 1);
-    auto w = openSteppedWindow();
-    choose(*w, "mmuWhenDoneSleep");
-    queue(*w, {"a.avi"});
-    w->imgConvert_Click();
-    ASSERT_TRUE(waitForToolWith("a.avi"));
-    w->imgStop_Click();
+    auto w = stoppedMidBatch("mmuWhenDoneSleep");
     ASSERT_TRUE(tickUntil(*w, [&] { return !w->Timer1->isActive(); }));
     EXPECT_EQ(w->powerCountdown(), nullptr);
     EXPECT_FALSE(clock->running);
