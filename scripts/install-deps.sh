@@ -22,6 +22,7 @@ if [ "${1:-}" = "--tests" ]; then
         mingw-w64 wine wine64
         file lintian desktop-file-utils appstream
         clang libclang-rt-14-dev # the fuzz targets: Clang with libFuzzer and the sanitizers
+        dbus-daemon # the private bus the power tests start
     )
     # npm fetches the Windows FFmpeg below. Some images bring Node.js with npm
     # from elsewhere, which Debian's npm package conflicts with: Debian's only

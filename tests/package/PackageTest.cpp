@@ -102,6 +102,9 @@ protected:
         env.insert("HOME", s_home->path());
         env.insert("XDG_CONFIG_HOME", s_home->filePath("config"));
         env.insert("XDG_RUNTIME_DIR", s_home->filePath("runtime"));
+        // No bus: the batch's keep-awake and notification reach nothing of the machine's.
+        env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + s_home->filePath("no-system-bus"));
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + s_home->filePath("no-session-bus"));
         if (withConvertSeam)
             env.insert("LD_PRELOAD", qEnvironmentVariable("REELSHIFT_CONVERT_SEAM", QStringLiteral(CONVERT_SEAM)));
         return env;

@@ -4,6 +4,10 @@
 #include "QueueList.h"
 #include "ui/batch/BatchDriver.h"
 #include "ui/common/Pictures.h"
+#include "ui/power/DoneNotifier.h"
+#include "ui/power/KeepAwake.h"
+#include "ui/power/PowerCountdown.h"
+#include "ui/power/SystemPower.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -46,6 +50,7 @@ frmMain::frmMain(QWidget* parent)
     createVideoPanel(client);
     createAudioPanel(client);
     createMenus();
+    createPowerMenus();
     m_queueKeeper = std::make_unique<QueueKeeper>(lstFilename, lstPath);
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -54,6 +59,7 @@ frmMain::frmMain(QWidget* parent)
     Timer2->setInterval(500);
 
     connectHandlers();
+    connectPower();
     Form_Load();
     Timer2->start();
 }

@@ -4,6 +4,8 @@
 #include "ui/batch/QtPollTimer.h"
 #include "ui/marks/QueueMark.h"
 #include "ui/outputfolder/DefaultOutputFolder.h"
+#include "ui/power/CountdownClock.h"
+#include "ui/power/PowerAction.h"
 
 #include "engine/AVC.h"
 #include "profiles/ProfileConverter.h"
@@ -13,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -35,6 +38,10 @@ class QMenu;
 class QProgressBar;
 class QTimer;
 class BatchDriver;
+class DoneNotifier;
+class KeepAwake;
+class PowerCountdown;
+class SystemPower;
 class OptionButton;
 class PictureButton;
 class QueueList;
@@ -88,6 +95,22 @@ public:
     void showExclamation(const std::string& text, const std::string& caption) override;
     std::string outputFileName(const std::string& folder, const std::string& sourceName,
                                const std::string& extension) override;
+
+    // Tools > "Notify When Done": a desktop notification with the summary at
+    // the end of each batch. Kept with the settings, on by default.
+    bool notifyWhenDone() const;
+    void setNotifyWhenDone(bool on);
+    // Tools > "When Done": what the computer does after a batch that was not
+    // ended by Stop, after a countdown. For this run of the program only.
+    PowerAction whenDone() const;
+    void setWhenDone(PowerAction action);
+    // Keeps the computer awake while a batch runs; a pause lets it go
+    // (setPaused) and its end takes it back.
+    KeepAwake& keepAwake();
+    // The countdown after a batch, while it shows; null otherwise.
+    PowerCountdown* powerCountdown() const;
+    // Replaces the countdown's clock (tests step the seconds themselves).
+    void setCountdownClock(std::function<std::unique_ptr<CountdownClock>()> makeClock);
 
     // Shows a modal message through the current prompt.
     QMessageBox::StandardButton showPrompt(const QString& text, const QString& caption,
@@ -211,6 +234,9 @@ public:
     QMenu* mmuSimultaneous = nullptr; // "Simultaneous Conversions": 1 .. maxSimultaneousConversions()
     QActionGroup* mmuSimultaneousChoices = nullptr;
     QAction* mmuThoroughCheck = nullptr; // "Check Converted Files Thoroughly", checkable
+    QAction* mmuNotifyWhenDone = nullptr; // "Notify When Done", checkable
+    QMenu* mmuWhenDone = nullptr;         // "When Done": "Do Nothing", "Sleep", "Shut Down"
+    QActionGroup* mmuWhenDoneChoices = nullptr;
     QMenu* mmuHelp = nullptr;
     QAction* mmuAbout = nullptr;
 
@@ -261,6 +287,12 @@ private:
     void createStatisticsPanel(QWidget* client);
     void createBatchFigures();
     void createMenus();
+    // Tools' power items, and what the window does around a batch for them.
+    void createPowerMenus();
+    void connectPower();
+    void batchEndedForPower();
+    // The program ends: no countdown goes on, no lock stays.
+    void endPower();
     void connectHandlers();
 
     void Form_Load();
@@ -336,4 +368,10 @@ private:
     std::unique_ptr<QueueKeeper> m_queueKeeper;
     bool m_keptQueueOffered = false;
     DefaultOutputFolder m_defaultOutputFolder;
+    std::unique_ptr<KeepAwake> m_keepAwake;
+    std::unique_ptr<DoneNotifier> m_doneNotifier;
+    std::unique_ptr<SystemPower> m_systemPower;
+    std::function<std::unique_ptr<CountdownClock>()> m_makeCountdownClock;
+    QPointer<PowerCountdown> m_countdown;
+    QueueMark m_lastEndedMark = QueueMark::None; // of the running or latest batch
 };

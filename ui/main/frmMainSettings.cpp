@@ -29,6 +29,8 @@ const QString kCustomFormat = QStringLiteral("Custom Format");
 const QString kSimultaneousKey = QStringLiteral("SimultaneousConversions");
 // "True" or "False" like the option buttons; absent gives False.
 const QString kThoroughCheckKey = QStringLiteral("CheckConvertedFilesThoroughly");
+// "True" or "False"; absent gives True.
+const QString kNotifyWhenDoneKey = QStringLiteral("NotifyWhenDone");
 
 // The per-user store: application "Reelshift", section "Options", text values.
 class SettingsStore {
@@ -162,6 +164,7 @@ void frmMain::loadSettings()
     const int simultaneous = store.get(kSimultaneousKey, QStringLiteral("1")).trimmed().toInt(&ok);
     setSimultaneousConversions(ok ? simultaneous : 1);
     setThoroughCheck(toBoolean(store.get(kThoroughCheckKey, QStringLiteral("False"))).value_or(false));
+    setNotifyWhenDone(toBoolean(store.get(kNotifyWhenDoneKey, QStringLiteral("True"))).value_or(true));
 }
 
 void frmMain::Form_Unload()
@@ -172,6 +175,7 @@ void frmMain::Form_Unload()
     // Releasing the converters leaves running tools running.
     AVC1.reset();
     m_driver->release();
+    endPower();
     saveSettings();
     // The queue stays kept as it is: the next start offers it again.
     m_queueKeeper->flush();
@@ -199,6 +203,7 @@ void frmMain::saveSettings()
     store.save(QStringLiteral("Op13"), Combo9->currentText());
     store.save(kSimultaneousKey, QString::number(m_simultaneous));
     store.save(kThoroughCheckKey, thoroughCheck() ? QStringLiteral("True") : QStringLiteral("False"));
+    store.save(kNotifyWhenDoneKey, notifyWhenDone() ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 bool frmMain::thoroughCheck() const

@@ -1,12 +1,14 @@
 // Not a test: takes the README's pictures of the main window with files
 // queued, during a batch and after it, and during a batch that converts two
-// at a time, with the real conversion tool, on a running X server:
+// at a time, and the countdown that follows a batch when the computer is to
+// sleep, with the real conversion tool, on a running X server:
 //   take_screenshots <docs folder> <clips folder>
 // scripts/screenshots.sh sets up the X server, the clips and a program folder
 // that holds this program and the tool.
 #include "ui/main/QueueList.h"
 #include "ui/marks/QueueMark.h"
 #include "ui/main/frmMain.h"
+#include "ui/power/PowerCountdown.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +33,16 @@ const char kProfile[] = "iPOD Video (320x240) MPEG4";
 // that both run at once after the short ones.
 const char* const kTwoAtATime[] = {"holiday.mp4", "concert.mp4", "interview.wav", "podcast.mp3", "concert.mp4"};
 constexpr int kSecondConcert = 4;
+// Before the countdown: one short clip, to sleep after.
+const char kBeforeSleep[] = "interview.wav";
+
+// A countdown clock that never moves: the picture shows the full minute, and
+// the computer is never asked.
+class StillClock : public CountdownClock {
+public:
+    void start(std::function<void()>) override {}
+    void stop() override {}
+};
 
 // Lets the window paint, then grabs its frame from the screen.
 bool shoot(frmMain& window, const QString& path)
@@ -67,7 +79,7 @@ int main(int argc, char** argv)
         window.AddQueueEntry(clips, QString::fromLatin1(clip));
 
     int failures = 0;
-    enum class Step { Start, CatchRunning, AwaitEnd, CatchTwo, AwaitTwoEnd, Done } step = Step::Start;
+    enum class Step { Start, CatchRunning, AwaitEnd, CatchTwo, AwaitTwoEnd, AwaitCountdown, Done } step = Step::Start;
     auto percentAt = [&](int row) {
         const QVariant percent = window.lstFilename->item(row)->data(QueueProgressRole);
         return percent.isValid() ? percent.toInt() : -1;
@@ -112,6 +124,19 @@ int main(int argc, char** argv)
             break;
         case Step::AwaitTwoEnd:
             if (!window.batchRunning()) {
+                window.mmuClearAllFiles_Click();
+                window.AddQueueEntry(clips, QString::fromLatin1(kBeforeSleep));
+                window.setSimultaneousConversions(1);
+                window.setCountdownClock([] { return std::make_unique<StillClock>(); });
+                window.setWhenDone(PowerAction::Sleep);
+                window.imgConvert_Click();
+                step = Step::AwaitCountdown;
+            }
+            break;
+        case Step::AwaitCountdown:
+            if (PowerCountdown* countdown = window.powerCountdown()) {
+                failures += !shoot(window, docs.filePath(QStringLiteral("when-done-countdown.png")));
+                countdown->reject();
                 step = Step::Done;
                 QCoreApplication::exit(failures == 0 ? 0 : 1);
             }

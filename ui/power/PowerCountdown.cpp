@@ -1,0 +1,77 @@
+#include "PowerCountdown.h"
+
+#include "SystemPower.h"
+#include "ui/common/Prompt.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PowerCountdown::PowerCountdown(PowerAction action, SystemPower& power, std::unique_ptr<CountdownClock> clock,
+                               QWidget* parent)
+    : QDialog(parent)
+    , m_action(action)
+    , m_power(power)
+    , m_clock(std::move(clock))
+{
+    setObjectName(QStringLiteral("frmPowerCountdown"));
+    setWindowTitle(kApplicationTitle);
+    setModal(false);
+    // Room for the whole title.
+    setMinimumWidth(360);
+
+    auto* layout = new QVBoxLayout(this);
+    m_message = new QLabel(messageText(action, m_left), this);
+    m_message->setObjectName(QStringLiteral("lblCountdown"));
+    layout->addWidget(m_message);
+    auto* buttons = new QDialogButtonBox(this);
+    m_cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    m_cancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cancel->setDefault(true);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+PowerCountdown::~PowerCountdown()
+{
+    m_clock->stop();
+}
+
+QString PowerCountdown::messageText(PowerAction action, int seconds)
+{
+    const QString what = action == PowerAction::ShutDown ? QStringLiteral("shut down") : QStringLiteral("sleep");
+    const QString unit = seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds");
+    return QStringLiteral("The computer will %1 in %2 %3.").arg(what).arg(seconds).arg(unit);
+}
+
+void PowerCountdown::start()
+{
+    m_clock->start([this] { oneSecond(); });
+    show();
+}
+
+void PowerCountdown::oneSecond()
+{
+    if (m_over)
+        return;
+    m_left = std::max(0, m_left - 1);
+    m_message->setText(messageText(m_action, m_left));
+    if (m_left > 0)
+        return;
+    m_over = true;
+    m_clock->stop();
+    const bool made = m_power.request(m_action);
+    emit requested(made);
+    accept();
+}
+
+void PowerCountdown::reject()
+{
+    if (!m_over) {
+        m_over = true;
+        m_clock->stop();
+        emit cancelled();
+    }
+    QDialog::reject();
+}
