@@ -7,17 +7,34 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
+#endif
 
 namespace {
 
 using platform::ToolProcess;
+
+void endProcess(pid_t pid)
+{
+#ifdef _WIN32
+    if (const HANDLE process = ::OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(pid))) {
+        ::TerminateProcess(process, 1);
+        ::CloseHandle(process);
+    }
+#else
+    ::kill(pid, SIGKILL);
+#endif
+}
 
 class ToolProcessSuspend : public ::testing::Test {
 protected:
@@ -98,11 +115,15 @@ TEST_F(ToolProcessSuspend, AStopWhileSuspendedLetsTheGroupCleanUp)
     process->terminate();
     EXPECT_FALSE(process->suspended());
     EXPECT_EQ(endRun(), ToolProcess::Exit::Code);
-    EXPECT_EQ(process->exitCode(), 1);
     EXPECT_TRUE(waitUntilEnded(child));
+#ifdef _WIN32
+    EXPECT_EQ(process->exitCode(), 128 + 15); // the fake tool's answer to a stop
+#else
+    EXPECT_EQ(process->exitCode(), 1);
     const std::string said = readFile(stops);
     EXPECT_NE(said.find("tool cleaned"), std::string::npos) << said;
     EXPECT_NE(said.find("child cleaned"), std::string::npos) << said;
+#endif
 }
 
 // Let go while suspended (the window closes during a pause): the run goes on
@@ -117,34 +138,58 @@ TEST_F(ToolProcessSuspend, ARunLetGoWhileSuspendedGoesOnToItsEnd)
 
     process.reset();
     EXPECT_TRUE(waitUntilEnded(tool)) << "the tool was left suspended: " << processState(tool);
-    ::kill(child, SIGKILL); // the quiet child sleeps on, as it would after a real tool's end
+    endProcess(child); // the quiet child may sleep on, as it would after a real tool's end
 }
 
-int niceOf(pid_t pid)
+#ifdef _WIN32
+// The priority class; 0 when it cannot be read.
+int priorityOf(pid_t pid)
+{
+    const HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+    if (!process)
+        return 0;
+    const int value = static_cast<int>(::GetPriorityClass(process));
+    ::CloseHandle(process);
+    return value;
+}
+const int kOwnPriority = priorityOf(static_cast<pid_t>(::GetCurrentProcessId()));
+const int kLowPriority = BELOW_NORMAL_PRIORITY_CLASS;
+// Wine 8 starts every process at the normal class, whatever its creator asks
+// (seen here): only the class the runner sets on the tool itself can be seen.
+const bool kChildClassSeen = !::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version");
+#else
+// The nice value; -100 when it cannot be read.
+int priorityOf(pid_t pid)
 {
     errno = 0;
     const int value = ::getpriority(PRIO_PROCESS, static_cast<id_t>(pid));
     return errno == 0 ? value : -100;
 }
+const int kOwnPriority = priorityOf(0);
+const int kLowPriority = std::max(kOwnPriority, 10);
+const bool kChildClassSeen = true;
+#endif
 
 TEST_F(ToolProcessSuspend, TheToolAndWhatItStartsRunAtTheChosenPriority)
 {
-    const int own = niceOf(0);
     const struct {
         ToolProcess::Priority priority;
-        int nice;
-    } cases[] = {{ToolProcess::Priority::Normal, own}, {ToolProcess::Priority::Low, std::max(own, 10)}};
+        int expected;
+    } cases[] = {{ToolProcess::Priority::Normal, kOwnPriority}, {ToolProcess::Priority::Low, kLowPriority}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.priority == ToolProcess::Priority::Low ? "Low" : "Normal");
         ASSERT_TRUE(startWithChild(c.priority));
-        EXPECT_EQ(niceOf(tool), c.nice);
-        EXPECT_EQ(niceOf(child), c.nice);
+        EXPECT_EQ(priorityOf(tool), c.expected);
+        if (kChildClassSeen)
+            EXPECT_EQ(priorityOf(child), c.expected);
         process->terminate();
         endRun();
         EXPECT_TRUE(waitUntilEnded(child));
-        ::unlink(folder.file("child.pid").c_str());
+        std::remove(folder.file("child.pid").c_str());
     }
-    EXPECT_EQ(niceOf(0), own) << "the program's own priority changed";
+#ifndef _WIN32
+    EXPECT_EQ(priorityOf(0), kOwnPriority) << "the program's own priority changed";
+#endif
 }
 
 } // namespace

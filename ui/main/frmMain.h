@@ -85,6 +85,12 @@ public:
     // Tools > "Check Converted Files Thoroughly", kept with the settings.
     bool thoroughCheck() const override;
     void setThoroughCheck(bool on);
+    // Tools > "Conversion Priority": "Low" (true) or "Normal", kept with the
+    // settings; read as each entry starts.
+    bool lowPriority() const override;
+    void setLowPriority(bool low);
+    // Tools > "Pause" / "Resume": the running batch's tools stand still.
+    bool batchPaused() const;
     void showExclamation(const std::string& text, const std::string& caption) override;
     std::string outputFileName(const std::string& folder, const std::string& sourceName,
                                const std::string& extension) override;
@@ -211,6 +217,9 @@ public:
     QMenu* mmuSimultaneous = nullptr; // "Simultaneous Conversions": 1 .. maxSimultaneousConversions()
     QActionGroup* mmuSimultaneousChoices = nullptr;
     QAction* mmuThoroughCheck = nullptr; // "Check Converted Files Thoroughly", checkable
+    QAction* mmuPause = nullptr;         // "Pause" (Ctrl+P), "Resume" while paused; only while a batch runs
+    QMenu* mmuPriority = nullptr;        // "Conversion Priority": "Normal", "Low"
+    QActionGroup* mmuPriorityChoices = nullptr;
     QMenu* mmuHelp = nullptr;
     QAction* mmuAbout = nullptr;
 
@@ -225,6 +234,7 @@ public slots:
     void imgConvert_Click();
     void imgConvertSmall_Click();
     void imgStop_Click();
+    void mmuPause_Click();
 
     // Converter events.
     void AVC1_Converting();
@@ -261,6 +271,8 @@ private:
     void createStatisticsPanel(QWidget* client);
     void createBatchFigures();
     void createMenus();
+    void createPauseMenu();
+    void createPriorityMenu();
     void connectHandlers();
 
     void Form_Load();
@@ -317,6 +329,10 @@ private:
     void updateBatchProgress();
     void showBatchRunning(bool running);
     void showSelectedReason();
+    // Pause: the menu item, the status, the running entries' marks.
+    void showPaused(bool paused);
+    // The batch ended: a pause ends with it.
+    void endPause();
 
     QtPollTimer m_pollTimer;
     ProfileConverter m_profileConverter;

@@ -29,6 +29,10 @@ const QString kCustomFormat = QStringLiteral("Custom Format");
 const QString kSimultaneousKey = QStringLiteral("SimultaneousConversions");
 // "True" or "False" like the option buttons; absent gives False.
 const QString kThoroughCheckKey = QStringLiteral("CheckConvertedFilesThoroughly");
+// "Normal" or "Low" as the menu reads; anything else gives Normal.
+const QString kPriorityKey = QStringLiteral("ConversionPriority");
+const QString kLowPriority = QStringLiteral("Low");
+const QString kNormalPriority = QStringLiteral("Normal");
 
 // The per-user store: application "Reelshift", section "Options", text values.
 class SettingsStore {
@@ -162,6 +166,7 @@ void frmMain::loadSettings()
     const int simultaneous = store.get(kSimultaneousKey, QStringLiteral("1")).trimmed().toInt(&ok);
     setSimultaneousConversions(ok ? simultaneous : 1);
     setThoroughCheck(toBoolean(store.get(kThoroughCheckKey, QStringLiteral("False"))).value_or(false));
+    setLowPriority(store.get(kPriorityKey, kNormalPriority).trimmed().compare(kLowPriority, Qt::CaseInsensitive) == 0);
 }
 
 void frmMain::Form_Unload()
@@ -199,6 +204,7 @@ void frmMain::saveSettings()
     store.save(QStringLiteral("Op13"), Combo9->currentText());
     store.save(kSimultaneousKey, QString::number(m_simultaneous));
     store.save(kThoroughCheckKey, thoroughCheck() ? QStringLiteral("True") : QStringLiteral("False"));
+    store.save(kPriorityKey, lowPriority() ? kLowPriority : kNormalPriority);
 }
 
 bool frmMain::thoroughCheck() const
