@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -324,22 +325,30 @@ void benchPriority(TimedApplication& app, const ClipFolder& clips, const QString
     std::fflush(stdout);
 }
 
-} // namespace
-
-int runPriorityMode(TimedApplication& app, int argc, char** argv)
+// Makes the options' clips and runs the benchmark on them; the exit code.
+int onClips(const ParallelOptions& o, const std::function<void(const ClipFolder&)>& bench)
 {
-    const ParallelOptions o = parseParallelOptions(argc, argv);
     const ClipFolder clips(o.files, o.clipSeconds);
     if (!clips.ok()) {
         std::fprintf(stderr, "cannot make the clips (is ffmpeg installed?)\n");
         return 1;
     }
-    std::printf("batch_bench --mode priority: %ld cores, %d clips of %.1f s, %d rounds, %d at a time at Normal and"
-                " at Low; %d ms probe for the holds\n",
-                sysconf(_SC_NPROCESSORS_ONLN), o.files, o.clipSeconds, o.rounds, o.holdsSimultaneous, o.probeMs);
-    for (const QString& profile : o.profiles)
-        benchPriority(app, clips, profile, o);
+    bench(clips);
     return 0;
+}
+
+} // namespace
+
+int runPriorityMode(TimedApplication& app, int argc, char** argv)
+{
+    const ParallelOptions o = parseParallelOptions(argc, argv);
+    return onClips(o, [&](const ClipFolder& clips) {
+        std::printf("batch_bench --mode priority: %ld cores, %d clips of %.1f s, %d rounds, %d at a time at Normal"
+                    " and at Low; %d ms probe for the holds\n",
+                    sysconf(_SC_NPROCESSORS_ONLN), o.files, o.clipSeconds, o.rounds, o.holdsSimultaneous, o.probeMs);
+        for (const QString& profile : o.profiles)
+            benchPriority(app, clips, profile, o);
+    });
 }
 
 int runParallelMode(TimedApplication& app, int argc, char** argv)
@@ -348,16 +357,12 @@ int runParallelMode(TimedApplication& app, int argc, char** argv)
     // Every tool run of this mode (window and xargs alike) at that niceness.
     if (o.toolNice != 0)
         ::setenv("BENCH_WRAP_NICE", std::to_string(o.toolNice).c_str(), 1);
-    const ClipFolder clips(o.files, o.clipSeconds);
-    if (!clips.ok()) {
-        std::fprintf(stderr, "cannot make the clips (is ffmpeg installed?)\n");
-        return 1;
-    }
-    std::printf("batch_bench --mode parallel: %ld cores, %d clips of %.1f s, %d rounds, %d at a time against"
-                " xargs -P %d and 1 at a time; holds with %d at a time, %d ms probe; tools at niceness %d\n",
-                sysconf(_SC_NPROCESSORS_ONLN), o.files, o.clipSeconds, o.rounds, o.simultaneous, o.simultaneous,
-                o.holdsSimultaneous, o.probeMs, o.toolNice);
-    for (const QString& profile : o.profiles)
-        benchProfile(app, clips, profile, o);
-    return 0;
+    return onClips(o, [&](const ClipFolder& clips) {
+        std::printf("batch_bench --mode parallel: %ld cores, %d clips of %.1f s, %d rounds, %d at a time against"
+                    " xargs -P %d and 1 at a time; holds with %d at a time, %d ms probe; tools at niceness %d\n",
+                    sysconf(_SC_NPROCESSORS_ONLN), o.files, o.clipSeconds, o.rounds, o.simultaneous, o.simultaneous,
+                    o.holdsSimultaneous, o.probeMs, o.toolNice);
+        for (const QString& profile : o.profiles)
+            benchProfile(app, clips, profile, o);
+    });
 }

@@ -60,6 +60,21 @@ protected:
         });
     }
 
+    // One entry per conversion at once.
+    QStringList paramNames() const { return GetParam() == 1 ? QStringList{"a.avi"} : QStringList{"a.avi", "b.avi"}; }
+
+    // Converts the names at once, pauses once every tool and child is up and
+    // waits until they are suspended; their ids, empty when that failed.
+    std::vector<pid_t> convertAndPause(frmMain& window, const QStringList& names, const std::string& extra)
+    {
+        window.setSimultaneousConversions(GetParam());
+        queueStalled(window, names, extra);
+        window.imgConvert_Click();
+        const std::vector<pid_t> processes = processesOf(names);
+        window.mmuPause->trigger();
+        return !processes.empty() && allStopped(processes, true) ? processes : std::vector<pid_t>();
+    }
+
     static bool pausedMarkAt(const frmMain& window, int row)
     {
         return window.lstFilename->item(row)->data(QueuePausedRole).toBool();
@@ -77,7 +92,7 @@ TEST_P(PauseTest, EveryRunningToolStandsStillUntilResumed)
     EXPECT_TRUE(w->mmuTools->actions().contains(w->mmuPause));
     EXPECT_FALSE(w->mmuPause->isEnabled()) << "nothing to pause";
 
-    const QStringList names = GetParam() == 1 ? QStringList{"a.avi"} : QStringList{"a.avi", "b.avi"};
+    const QStringList names = paramNames();
     queueStalled(*w, names);
     w->imgConvert_Click();
     const std::vector<pid_t> processes = processesOf(names);
@@ -121,14 +136,9 @@ TEST_P(PauseTest, StopWhilePausedStopsEveryToolCleanly)
 {
     const std::string stops = folder.file("stops.txt");
     auto w = openWindow();
-    w->setSimultaneousConversions(GetParam());
-    const QStringList names = GetParam() == 1 ? QStringList{"a.avi"} : QStringList{"a.avi", "b.avi"};
-    queueStalled(*w, names, "FAKE_TOOL_TERM_FILE=" + stops + "\n");
-    w->imgConvert_Click();
-    const std::vector<pid_t> processes = processesOf(names);
+    const QStringList names = paramNames();
+    const std::vector<pid_t> processes = convertAndPause(*w, names, "FAKE_TOOL_TERM_FILE=" + stops + "\n");
     ASSERT_FALSE(processes.empty());
-    w->mmuPause->trigger();
-    ASSERT_TRUE(allStopped(processes, true));
 
     w->imgStop_Click();
     EXPECT_EQ(w->mmuPause->text(), "Pause");
@@ -152,15 +162,10 @@ TEST_P(PauseTest, StopWhilePausedStopsEveryToolCleanly)
 TEST_P(PauseTest, ClosingWhilePausedLetsEveryToolGoOnToItsEnd)
 {
     auto w = openWindow();
-    w->setSimultaneousConversions(GetParam());
-    const QStringList names = GetParam() == 1 ? QStringList{"a.avi"} : QStringList{"a.avi", "b.avi"};
     // Each tool ends by itself a little later; its child leaves the pipe.
-    queueStalled(*w, names, "FAKE_TOOL_SLEEP_MS=2000\nFAKE_TOOL_CHILD_QUIET=1\n");
-    w->imgConvert_Click();
-    const std::vector<pid_t> processes = processesOf(names);
+    const std::vector<pid_t> processes =
+        convertAndPause(*w, paramNames(), "FAKE_TOOL_SLEEP_MS=2000\nFAKE_TOOL_CHILD_QUIET=1\n");
     ASSERT_FALSE(processes.empty());
-    w->mmuPause->trigger();
-    ASSERT_TRUE(allStopped(processes, true));
 
     w->close();
     EXPECT_EQ(programEnds, 1);
@@ -226,7 +231,7 @@ std::string decodedFrames(const QString& path)
     return r.exitCode == 0 ? r.output : std::string();
 }
 
-TEST_F(PauseTest, TheRealToolGoesOnWhereItWasAndWritesTheSameOutput)
+TEST_F(PauseTest, TheRealToolGoesOnWhereItWasWritesTheSameOutputAndAStopLeavesNothing)
 {
     if (ffmpegPath().empty())
         GTEST_SKIP() << "ffmpeg is not installed";
@@ -245,27 +250,34 @@ TEST_F(PauseTest, TheRealToolGoesOnWhereItWasAndWritesTheSameOutput)
     const QDir output(w->txtOutput->text());
     const QString result = output.filePath("clip.avi.avi");
 
-    w->imgConvert_Click();
-    // Paused once FFmpeg has written part of its file.
-    ASSERT_TRUE(waitFor([&] {
-        const QFileInfoList parts = output.entryInfoList({".clip.avi.part-*"}, QDir::Files | QDir::Hidden);
-        return !parts.isEmpty() && parts.first().size() > 0;
-    })) << "FFmpeg never wrote";
-    w->mmuPause->trigger();
-    const std::vector<pid_t> tools = childProcesses();
-    ASSERT_EQ(tools.size(), 1u);
-    std::vector<pid_t> group{tools.front()};
-    ASSERT_TRUE(eventually([&] {
-        const auto ffmpeg = QString::fromStdString(readFile("/proc/" + std::to_string(tools.front()) + "/task/"
-                                                            + std::to_string(tools.front()) + "/children"))
-                                .split(' ', Qt::SkipEmptyParts);
-        if (ffmpeg.isEmpty())
-            return false;
-        group.push_back(ffmpeg.first().toInt());
-        return true;
-    }));
-    EXPECT_TRUE(allStopped(group, true));
-    EXPECT_FALSE(QFileInfo::exists(result)) << "the run ended before the pause";
+    // Starts the batch and pauses it once FFmpeg has written part of its
+    // file; the tool and its FFmpeg are then suspended.
+    const auto convertAndPause = [&] {
+        w->lstFilename->setCurrentRow(0);
+        w->imgConvert_Click();
+        ASSERT_TRUE(waitFor([&] {
+            const QFileInfoList parts = output.entryInfoList({".clip.avi.part-*"}, QDir::Files | QDir::Hidden);
+            return !parts.isEmpty() && parts.first().size() > 0;
+        })) << "FFmpeg never wrote";
+        w->mmuPause->trigger();
+        const std::vector<pid_t> tools = childProcesses();
+        ASSERT_EQ(tools.size(), 1u);
+        std::vector<pid_t> group{tools.front()};
+        ASSERT_TRUE(eventually([&] {
+            const std::string id = std::to_string(tools.front());
+            const auto ffmpeg = QString::fromStdString(readFile("/proc/" + id + "/task/" + id + "/children"))
+                                    .split(' ', Qt::SkipEmptyParts);
+            if (ffmpeg.isEmpty())
+                return false;
+            group.push_back(ffmpeg.first().toInt());
+            return true;
+        }));
+        EXPECT_TRUE(allStopped(group, true));
+        EXPECT_FALSE(QFileInfo::exists(result)) << "the run ended before the pause";
+    };
+    convertAndPause();
+    if (HasFatalFailure())
+        return;
 
     w->mmuPause->trigger();
     ASSERT_TRUE(tickUntil(*w, [&] { return !w->batchRunning(); }, 120000));
@@ -280,6 +292,17 @@ TEST_F(PauseTest, TheRealToolGoesOnWhereItWasAndWritesTheSameOutput)
     ASSERT_TRUE(tickUntil(*w, [&] { return !w->batchRunning(); }, 120000));
     ASSERT_EQ(markAt(*w, 0), QueueMark::Converted);
     EXPECT_TRUE(decodedFrames(result) == paused) << "the paused run's output differs";
+
+    // Stopped while paused: nothing is left.
+    ASSERT_TRUE(QFile::remove(result));
+    convertAndPause();
+    if (HasFatalFailure())
+        return;
+    w->imgStop_Click();
+    ASSERT_TRUE(tickUntil(*w, [&] { return !w->batchRunning(); }, 120000));
+    EXPECT_EQ(markAt(*w, 0), QueueMark::Stopped);
+    ASSERT_TRUE(waitUntilChildrenEnded());
+    EXPECT_EQ(output.entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 } // namespace
