@@ -295,6 +295,8 @@ private:
     void makeOutputFolderWhenNeeded();
 
     void advanceStatusAnimation();
+    // "Paused" in the status line.
+    void showPausedStatus();
     // "Done", "Failed" or "Stopped" in the status line for a run that ended.
     void showRunEnded(QueueMark mark);
 

@@ -149,6 +149,14 @@ void frmMain::oneRunEnded(const QPersistentModelIndex& entry, QueueMark mark, co
     AnimationStep = 0;
 }
 
+void frmMain::showPausedStatus()
+{
+    // Still, in one colour, whatever step the animation was at.
+    Label9->setText(QStringLiteral("Paused"));
+    setStatusColour(Label9, kBlack);
+    AnimationStep = 0;
+}
+
 void frmMain::showRunEnded(QueueMark mark)
 {
     if (mark == QueueMark::Failed) {

@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QLabel>
 #include <QMenu>
 
 void frmMain::createPauseMenu()
@@ -70,10 +69,8 @@ void frmMain::mmuPause_Click()
 void frmMain::showPaused(bool paused)
 {
     mmuPause->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
-    if (paused) {
-        Label9->setText(QStringLiteral("Paused"));
-        AnimationStep = 0;
-    }
+    if (paused)
+        showPausedStatus();
     for (int row = 0; row < lstFilename->count(); ++row) {
         QListWidgetItem* item = lstFilename->item(row);
         const bool running = queueMarkFrom(item->data(QueueMarkRole)) == QueueMark::Running;

@@ -29,7 +29,7 @@ void frmMain::markEntry(const QPersistentModelIndex& entry, QueueMark mark, cons
     if (item)
         item->setData(QueuePausedRole, paused ? QVariant(true) : QVariant());
     if (paused)
-        Label9->setText(QStringLiteral("Paused"));
+        showPausedStatus();
     if (item && item->isSelected())
         showSelectedReason();
 }

@@ -176,6 +176,43 @@ TEST_P(PauseTest, ClosingWhilePausedLetsEveryToolGoOnToItsEnd)
     }
 }
 
+// A running entry removed while paused is stopped; the entry that starts in
+// its place starts paused.
+TEST_F(PauseTest, AnEntryThatStartsWhilePausedStartsPaused)
+{
+    auto w = openWindow();
+    w->setSimultaneousConversions(2);
+    queueStalled(*w, {"a.avi", "b.avi", "c.avi"});
+    w->imgConvert_Click();
+    const std::vector<pid_t> first = processesOf({"a.avi", "b.avi"});
+    ASSERT_EQ(first.size(), 4u);
+    w->mmuPause->trigger();
+    ASSERT_TRUE(allStopped(first, true));
+
+    w->lstFilename->setCurrentRow(0);
+    w->imgRemove_Click();
+    EXPECT_TRUE(waitUntilEnded(first[0])) << "the removed entry's tool was stopped";
+    ASSERT_TRUE(waitFor([&] { return markAt(*w, 1) == QueueMark::Running; }));
+    EXPECT_TRUE(pausedMarkAt(*w, 1));
+    EXPECT_EQ(w->Label9->text(), "Paused");
+    EXPECT_EQ(w->mmuPause->text(), "Resume");
+    // Suspended so soon that its child may not have started yet.
+    std::vector<pid_t> tools = childProcesses();
+    tools.erase(std::remove_if(tools.begin(), tools.end(), [&](pid_t pid) { return hasEnded(pid) || pid == first[2]; }),
+                tools.end());
+    ASSERT_EQ(tools.size(), 1u);
+    EXPECT_TRUE(allStopped(tools, true));
+
+    w->mmuPause->trigger();
+    const std::vector<pid_t> next = processesOf({"c.avi"});
+    ASSERT_EQ(next.size(), 2u);
+    EXPECT_EQ(next[0], tools[0]);
+    EXPECT_TRUE(allStopped({first[2], first[3], next[0], next[1]}, false));
+    w->imgStop_Click();
+    ASSERT_TRUE(tickUntil(*w, [&] { return !w->batchRunning(); }));
+    EXPECT_TRUE(waitUntilChildrenEnded());
+}
+
 int niceOf(pid_t pid)
 {
     errno = 0;
