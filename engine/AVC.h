@@ -56,6 +56,11 @@ public:
     // result ("-fullcheck"), not only reads it through.
     void ThoroughCheck(bool StrValue);
 
+    // Tools > "Conversion Priority": the tools this converter starts from now
+    // on, and what they start, run at low priority. Kept across runs, unlike
+    // the settings above.
+    void LowPriority(bool Low);
+
     // Validates the settings, builds the command line and starts the tool, or
     // raises ErrorEvent. Raises nothing on success.
     void ConvertMedia(bool OverWrite);
@@ -63,6 +68,15 @@ public:
     // Stops this converter's own running tool and whatever it started; the run
     // then ends through the ordinary Complete. Nothing happens when idle.
     void CancelConvert();
+
+    // Suspends the running tool and whatever it started where they are, and
+    // lets them go on. While paused the ticks raise no Converting, though a
+    // tool that ends meanwhile still ends the run; the timer stays on, as the
+    // run lasts. A stop while paused lets the tool go on first, so it can
+    // clean up. Nothing happens when idle; a new run starts unpaused.
+    void PauseConvert();
+    void ResumeConvert();
+    bool Paused() const;
 
     // How the most recent run ended; valid from its Complete on.
     RunResult LastRunResult() const;
@@ -104,6 +118,7 @@ private:
     bool m_running = false;
     unsigned long m_runId = 0;
     bool m_cancelled = false;
+    bool m_lowPriority = false;
     RunResult m_lastRunResult = RunResult::None;
     ToolOutputParser m_output;
     std::string m_toolEnd; // how a failed run's tool ended, when it gave no reason

@@ -35,7 +35,8 @@ void AVC::StartToolProcess(const std::string& CommandLine)
     m_timer1->watchOutput(-1, {});
     m_output.reset();
     m_toolEnd.clear();
-    if (!m_process.start(CommandLine)) {
+    const auto priority = m_lowPriority ? platform::ToolProcess::Priority::Low : platform::ToolProcess::Priority::Normal;
+    if (!m_process.start(CommandLine, priority)) {
         // Without this the owner would wait for a Complete that never comes.
         RaiseErrorEvent(std::string("Unable to start ") + kToolFileName);
         return;
@@ -72,7 +73,11 @@ void AVC::Timer1_Timer()
         return; // a tick left over from a run that has ended
 
     // Never waits: "no data yet" keeps the run going like a read of 0 bytes.
-    ConvertingStep(DrainOutput());
+    const auto status = DrainOutput();
+    // Paused, only the end of the run is news.
+    if (m_process.suspended() && status != platform::ToolProcess::ReadStatus::Ended)
+        return;
+    ConvertingStep(status);
 }
 
 void AVC::OutputReady()
@@ -135,6 +140,30 @@ void AVC::CancelConvert()
         return;
     m_cancelled = true;
     m_process.terminate();
+}
+
+void AVC::LowPriority(bool Low)
+{
+    m_lowPriority = Low;
+}
+
+void AVC::PauseConvert()
+{
+    if (!m_running || m_cancelled || m_process.suspended())
+        return;
+    m_process.suspend();
+}
+
+void AVC::ResumeConvert()
+{
+    if (!m_running || !m_process.suspended())
+        return;
+    m_process.resume();
+}
+
+bool AVC::Paused() const
+{
+    return m_running && m_process.suspended();
 }
 
 std::string AVC::DescribeToolEnd() const

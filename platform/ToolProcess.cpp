@@ -6,8 +6,10 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
+#include <functional>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
@@ -23,6 +25,8 @@ using Clock = std::chrono::steady_clock;
 
 // How long a stopped child gets to clean up before it is killed.
 constexpr auto kTerminationGrace = std::chrono::seconds(3);
+// The nice value of a tool started at low priority.
+constexpr int kLowNice = 10;
 // How long finish() waits for a child whose output has already ended.
 constexpr int kFinishWaitMs = 200;
 
@@ -56,6 +60,28 @@ void release(pid_t pid)
     }
 }
 
+// On Linux a nice value belongs to a thread, and a new process takes the
+// value of the thread that started it. Spawned from a thread of its own at
+// the lower priority, the tool never runs an instruction at the caller's, and
+// neither does anything it starts. A nice value already lower is kept.
+// False when no thread could be had; the spawn has not run then.
+bool spawnAtLowPriority(const std::function<void()>& spawn)
+{
+    try {
+        std::thread([&spawn] {
+            const id_t self = static_cast<id_t>(::gettid());
+            errno = 0;
+            const int current = ::getpriority(PRIO_PROCESS, self);
+            if (errno != 0 || current < kLowNice)
+                ::setpriority(PRIO_PROCESS, self, kLowNice);
+            spawn();
+        }).join();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 void closeFd(int& fd)
 {
     if (fd >= 0) {
@@ -80,7 +106,16 @@ struct ToolProcess::State {
     pid_t startedId = 0;
     bool terminationRequested = false;
     bool killSent = false;
+    bool suspended = false;
     Clock::time_point killDeadline;
+
+    // A suspended group goes on; only while the child is ours.
+    void continueGroup()
+    {
+        if (suspended && pid > 0)
+            ::kill(-pid, SIGCONT);
+        suspended = false;
+    }
 
     void recordStatus(int status)
     {
@@ -149,6 +184,8 @@ struct ToolProcess::State {
 
     void releaseChild()
     {
+        // Nobody would be left to continue a suspended group.
+        continueGroup();
         closeFd(readFd);
         handOver();
         *this = State();
@@ -165,7 +202,7 @@ ToolProcess::~ToolProcess()
     m_state->releaseChild();
 }
 
-bool ToolProcess::start(const std::string& commandLine)
+bool ToolProcess::start(const std::string& commandLine, Priority priority)
 {
     m_state->releaseChild();
 
@@ -205,7 +242,12 @@ bool ToolProcess::start(const std::string& commandLine)
                                         | POSIX_SPAWN_SETSIGDEF);
 
     pid_t pid = -1;
-    const int rc = ::posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
+    int rc = EAGAIN;
+    const auto spawn = [&] { rc = ::posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ); };
+    if (priority == Priority::Low)
+        spawnAtLowPriority(spawn);
+    else
+        spawn();
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
 
@@ -246,6 +288,7 @@ void ToolProcess::finish()
     closeFd(s.readFd);
     if (s.pid <= 0)
         return;
+    s.continueGroup(); // a stopped child would never exit
     // The output has ended, so the child is exiting: wait a moment at most.
     for (int waited = 0; !s.hasExited() && waited < kFinishWaitMs; ++waited)
         sleepOneMillisecond();
@@ -279,10 +322,32 @@ void ToolProcess::terminate()
     if (s.pid <= 0)
         return;
     ::kill(-s.pid, SIGTERM);
+    // A stopped group hears the request only once it goes on; the grace
+    // starts now, so it must run meanwhile.
+    s.continueGroup();
     if (!s.terminationRequested) {
         s.terminationRequested = true;
         s.killDeadline = Clock::now() + kTerminationGrace;
     }
+}
+
+void ToolProcess::suspend()
+{
+    State& s = *m_state;
+    if (s.pid <= 0 || s.terminationRequested || s.suspended)
+        return;
+    if (::kill(-s.pid, SIGSTOP) == 0)
+        s.suspended = true;
+}
+
+void ToolProcess::resume()
+{
+    m_state->continueGroup();
+}
+
+bool ToolProcess::suspended() const
+{
+    return m_state->suspended;
 }
 
 void ToolProcess::escalateTermination()

@@ -23,6 +23,12 @@ public:
         Signal       // ended by a signal
     };
 
+    // How much of the machine the tool and what it starts may take. Low: nice
+    // 10 on POSIX (or the caller's own, when that is lower still), below
+    // normal on Windows; set before the tool runs its first instruction, and
+    // inherited by what it starts.
+    enum class Priority { Normal, Low };
+
     ToolProcess();
     // A child still running is left running; collected in the background when
     // it ends.
@@ -37,7 +43,7 @@ public:
     // given for the child to split).
     // False when the pipe cannot be made or the program cannot be started.
     // A child of an earlier start is released first (see ~ToolProcess).
-    bool start(const std::string& commandLine);
+    bool start(const std::string& commandLine, Priority priority = Priority::Normal);
 
     // Reads at most maxBytes into buffer without waiting.
     ReadStatus read(char* buffer, std::size_t maxBytes, std::size_t& bytesRead);
@@ -71,6 +77,16 @@ public:
     // set); escalates to a hard kill (of the whole job on Windows) once the
     // grace period has passed, on a later call of escalateTermination().
     void terminate();
+    // Suspends the child and everything it started where they are (SIGSTOP
+    // to its process group; on Windows every thread of every process in its
+    // job), and lets them go on. Nothing happens when there is no child, or
+    // once a termination was asked for. A termination continues a suspended
+    // child, so it can clean up within its grace; so does releasing it (a
+    // new start, the destructor): nobody would be left to continue it.
+    void suspend();
+    void resume();
+    bool suspended() const;
+
     // Call regularly while the run lasts: sends the hard kill when a requested
     // termination has not taken effect within the grace period.
     void escalateTermination();

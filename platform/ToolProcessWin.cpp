@@ -6,7 +6,9 @@
 #include "WindowsPath.h"
 
 #include <windows.h>
+#include <tlhelp32.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -32,6 +34,46 @@ void closeHandle(HANDLE& handle)
     }
 }
 
+// The ids of the processes in a job; empty when it cannot be read.
+std::vector<DWORD> processesInJob(HANDLE job)
+{
+    // Room for far more than a tool and its FFmpeg; the list is cut short, not failed, beyond.
+    constexpr DWORD kRoom = 64;
+    std::vector<char> buffer(sizeof(JOBOBJECT_BASIC_PROCESS_ID_LIST) + kRoom * sizeof(ULONG_PTR));
+    auto* list = reinterpret_cast<JOBOBJECT_BASIC_PROCESS_ID_LIST*>(buffer.data());
+    std::vector<DWORD> ids;
+    if (!::QueryInformationJobObject(job, JobObjectBasicProcessIdList, list, static_cast<DWORD>(buffer.size()),
+                                     nullptr)
+        && ::GetLastError() != ERROR_MORE_DATA)
+        return ids;
+    for (DWORD i = 0; i < list->NumberOfProcessIdsInList; ++i)
+        ids.push_back(static_cast<DWORD>(list->ProcessIdList[i]));
+    return ids;
+}
+
+// Suspends or resumes every thread of the given processes. Windows has no
+// call for a whole process: each thread counts its own suspensions.
+void forEachThreadOf(const std::vector<DWORD>& processIds, bool suspend)
+{
+    HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = ::Thread32First(snapshot, &entry); more; more = ::Thread32Next(snapshot, &entry)) {
+        if (std::find(processIds.begin(), processIds.end(), entry.th32OwnerProcessID) == processIds.end())
+            continue;
+        if (HANDLE thread = ::OpenThread(THREAD_SUSPEND_RESUME, FALSE, entry.th32ThreadID)) {
+            if (suspend)
+                ::SuspendThread(thread);
+            else
+                ::ResumeThread(thread);
+            ::CloseHandle(thread);
+        }
+    }
+    ::CloseHandle(snapshot);
+}
+
 } // namespace
 
 struct ToolProcess::State {
@@ -45,7 +87,25 @@ struct ToolProcess::State {
     DWORD startedId = 0;
     bool terminationRequested = false;
     bool killSent = false;
+    // The processes whose threads were suspended, to resume exactly those.
+    std::vector<DWORD> suspendedIds;
+    bool suspended = false;
     Clock::time_point killDeadline;
+
+    // Only the job's own processes, never an id that may be anyone's now.
+    void continueJob()
+    {
+        if (suspended && job) {
+            const std::vector<DWORD> now = processesInJob(job);
+            std::vector<DWORD> ours;
+            for (DWORD id : suspendedIds)
+                if (std::find(now.begin(), now.end(), id) != now.end())
+                    ours.push_back(id);
+            forEachThreadOf(ours, false);
+        }
+        suspendedIds.clear();
+        suspended = false;
+    }
 
     bool hasExited() const
     {
@@ -92,6 +152,8 @@ struct ToolProcess::State {
     // Lets go of a child without ending it: the job lives on while it has processes.
     void releaseChild()
     {
+        // Nobody would be left to resume a suspended job.
+        continueJob();
         closeHandle(readPipe);
         closeHandle(process);
         closeHandle(job);
@@ -110,7 +172,7 @@ ToolProcess::~ToolProcess()
     m_state->releaseChild();
 }
 
-bool ToolProcess::start(const std::string& commandLine)
+bool ToolProcess::start(const std::string& commandLine, Priority priority)
 {
     m_state->releaseChild();
 
@@ -142,11 +204,13 @@ bool ToolProcess::start(const std::string& commandLine)
     std::wstring line = toWide(commandLine);
     line.push_back(L'\0'); // CreateProcessW may write into its command line
     PROCESS_INFORMATION info{};
+    // What the tool starts takes a below-normal class from it.
+    const DWORD priorityClass = priority == Priority::Low ? BELOW_NORMAL_PRIORITY_CLASS : 0;
     // Suspended until it is in its job and its stop event exists. Detached: a
     // console tool then has no window and no console host, which would hold
     // the pipe open for a while after the tool has ended.
     const BOOL started = ::CreateProcessW(toWide(args.front()).c_str(), line.data(), nullptr, nullptr, TRUE,
-                                          DETACHED_PROCESS | CREATE_SUSPENDED, nullptr, nullptr, &startup, &info);
+                                          DETACHED_PROCESS | CREATE_SUSPENDED | priorityClass, nullptr, nullptr, &startup, &info);
     ::CloseHandle(writePipe); // only the child holds the write end now
     if (input)
         ::CloseHandle(input);
@@ -164,6 +228,16 @@ bool ToolProcess::start(const std::string& commandLine)
     if (s.stopEvent && ::GetLastError() == ERROR_ALREADY_EXISTS)
         ::ResetEvent(s.stopEvent);
     s.job = ::CreateJobObjectW(nullptr, nullptr);
+    if (priority == Priority::Low) {
+        // Still suspended: no instruction of the tool has run at another class.
+        ::SetPriorityClass(info.hProcess, BELOW_NORMAL_PRIORITY_CLASS);
+        // And whatever it starts, even with a class of its own asking more.
+        JOBOBJECT_BASIC_LIMIT_INFORMATION limit{};
+        limit.LimitFlags = JOB_OBJECT_LIMIT_PRIORITY_CLASS;
+        limit.PriorityClass = BELOW_NORMAL_PRIORITY_CLASS;
+        if (s.job)
+            ::SetInformationJobObject(s.job, JobObjectBasicLimitInformation, &limit, sizeof limit);
+    }
     if (s.job && !::AssignProcessToJobObject(s.job, info.hProcess))
         closeHandle(s.job); // a stop then ends the tool alone
     ::ResumeThread(info.hThread);
@@ -204,6 +278,7 @@ void ToolProcess::finish()
     closeHandle(s.readPipe);
     if (!s.process)
         return;
+    s.continueJob(); // a suspended child would never exit
     // The output has ended, so the child is exiting: wait a moment at most.
     ::WaitForSingleObject(s.process, kFinishWaitMs);
     // Whatever an ended tool left running goes with it: a tool that crashed
@@ -245,6 +320,9 @@ void ToolProcess::terminate()
     State& s = *m_state;
     if (!s.process || s.ended)
         return;
+    // A suspended tool hears the request only once it goes on; the grace
+    // starts now, so it must run meanwhile.
+    s.continueJob();
     if (s.stopEvent)
         ::SetEvent(s.stopEvent);
     else if (!s.killSent) {
@@ -255,6 +333,26 @@ void ToolProcess::terminate()
         s.terminationRequested = true;
         s.killDeadline = Clock::now() + kTerminationGrace;
     }
+}
+
+void ToolProcess::suspend()
+{
+    State& s = *m_state;
+    if (!s.process || !s.job || s.ended || s.terminationRequested || s.suspended)
+        return;
+    s.suspendedIds = processesInJob(s.job);
+    forEachThreadOf(s.suspendedIds, true);
+    s.suspended = true;
+}
+
+void ToolProcess::resume()
+{
+    m_state->continueJob();
+}
+
+bool ToolProcess::suspended() const
+{
+    return m_state->suspended;
 }
 
 void ToolProcess::escalateTermination()

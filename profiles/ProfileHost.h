@@ -38,6 +38,9 @@ public:
     // Whether the tool is to decode each converted file in full before it is
     // put in place (Tools > "Check Converted Files Thoroughly").
     virtual bool thoroughCheck() const { return false; }
+    // Whether the tool and what it starts run at low priority (Tools >
+    // "Conversion Priority").
+    virtual bool lowPriority() const { return false; }
     // A modal message with the exclamation icon and an OK button.
     virtual void showExclamation(const std::string& text, const std::string& caption) = 0;
     // The name (no folder) the output is written under in that folder, given

@@ -18,7 +18,7 @@ if [ "${1:-}" = "--tests" ]; then
     tests=1
     packages+=(
         libgtest-dev googletest
-        xvfb xauth imagemagick x11-utils
+        xvfb xauth imagemagick x11-utils openbox # openbox: the screenshots
         mingw-w64 wine wine64
         file lintian desktop-file-utils appstream
         clang libclang-rt-14-dev # the fuzz targets: Clang with libFuzzer and the sanitizers

@@ -2,8 +2,9 @@
 # Takes the README's pictures of the main window (docs/main-window.png with
 # files queued, docs/converting.png while a batch runs, docs/batch-finished.png
 # after it, a failure selected, docs/two-at-a-time.png while a batch converts
-# two at a time, docs/when-done-countdown.png as a batch is followed by
-# sleep) under Xvfb with the Openbox window manager,
+# two at a time, docs/paused.png once that batch is paused,
+# docs/when-done-countdown.png as a batch is followed by sleep) under Xvfb
+# with the Openbox window manager,
 # from the build in build-tests (or $BUILD).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -136,8 +136,11 @@ HANDLE startFfmpeg(const std::string& program, const std::vector<std::string>& a
     // Only the handles above are inheritable here: the tool's own standard
     // handles were made private when it started.
     // Detached: no console window, and no console host holding the pipes.
+    // FFmpeg runs at the tool's own priority class, named here: not every
+    // system hands a lowered class on by itself.
+    const DWORD flags = CREATE_NO_WINDOW | ::GetPriorityClass(::GetCurrentProcess());
     const BOOL started = ::CreateProcessW(platform::toWide(program).c_str(), line.data(), nullptr, nullptr, TRUE,
-                                          CREATE_NO_WINDOW, nullptr, nullptr, &startup, &info);
+                                          flags, nullptr, nullptr, &startup, &info);
     const DWORD error = ::GetLastError();
     if (input != INVALID_HANDLE_VALUE)
         ::CloseHandle(input);

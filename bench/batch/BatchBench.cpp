@@ -20,8 +20,8 @@
 // little. --probe-ms 50 leaves it out (the end of the batch is still timed
 // exactly) for the cleanest wall-time ratio.
 //
-// `--mode parallel` measures converting several at once instead (see
-// ParallelMode.h).
+// `--mode parallel` measures converting several at once instead, `--mode
+// priority` the same batch at either conversion priority (see ParallelMode.h).
 #include "BatchRig.h"
 #include "ParallelMode.h"
 #include "Stats.h"
@@ -301,6 +301,8 @@ int main(int argc, char** argv)
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--mode") == 0 && std::strcmp(argv[i + 1], "parallel") == 0)
             return runParallelMode(app, argc, argv);
+        if (std::strcmp(argv[i], "--mode") == 0 && std::strcmp(argv[i + 1], "priority") == 0)
+            return runPriorityMode(app, argc, argv);
     }
     const Options options = parseOptions(argc, argv);
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -31,6 +32,7 @@ struct ParallelOptions {
     int probeMs = 1;
     int timeoutSeconds = 600;
     int toolNice = 0;
+    bool lowsFirst = false; // priority mode: which of the two goes first in odd rounds
 };
 
 ParallelOptions parseParallelOptions(int argc, char** argv)
@@ -41,6 +43,8 @@ ParallelOptions parseParallelOptions(int argc, char** argv)
         const char* value = argv[i + 1];
         if (key == "--mode")
             continue;
+        if (key == "--lows-first")
+            o.lowsFirst = std::atoi(value) != 0;
         if (key == "--files")
             o.files = std::max(2, std::atoi(value));
         else if (key == "--clip-seconds")
@@ -262,7 +266,90 @@ void benchProfile(TimedApplication& app, const ClipFolder& clips, const QString&
     std::fflush(stdout);
 }
 
+// Conversion Priority: the same batch at "Normal" and at "Low", each with
+// holdsSimultaneous at once: wall times (coarse probe) and event-loop holds
+// (fine probe) at either priority.
+void benchPriority(TimedApplication& app, const ClipFolder& clips, const QString& profile, const ParallelOptions& o)
+{
+    const int n = o.holdsSimultaneous;
+    std::printf("\n== %s: %d clips of %.1f s, %d at a time, %d rounds (load %s)\n", profile.toLocal8Bit().constData(),
+                o.files, o.clipSeconds, n, o.rounds, loadAverage().c_str());
+    std::fflush(stdout);
+    WrappedProgramFolder folder(REAL_TOOL_PATH);
+    std::unique_ptr<frmMain> window = openBenchWindow();
+    const auto run = [&](bool low, int probeMs, const std::string& log) {
+        window->setLowPriority(low);
+        return runWindow(app, *window, folder, clips, profile, n, probeMs, folder.file(log), o);
+    };
+    if (!run(false, 50, "warm").ok) {
+        std::printf("   warm-up batch failed\n");
+        return;
+    }
+    std::vector<double> normal, low, ratios, holdsNormal, holdsLow, p999Normal, p999Low;
+    for (int round = 1; round <= o.rounds; ++round) {
+        const std::string r = std::to_string(round);
+        // A B B A: a load that drifts favours neither.
+        const bool lowFirst = (round % 2 == 1) == o.lowsFirst;
+        WindowRun a = run(lowFirst, 50, "a" + r);
+        WindowRun b = run(!lowFirst, 50, "b" + r);
+        WindowRun b2 = run(!lowFirst, 50, "b2" + r);
+        WindowRun a2 = run(lowFirst, 50, "a2" + r);
+        const WindowRun hn = run(false, o.probeMs, "holds-normal" + r);
+        const WindowRun hl = run(true, o.probeMs, "holds-low" + r);
+        if (!a.ok || !b.ok || !a2.ok || !b2.ok || !hn.ok || !hl.ok) {
+            std::printf("   round %d: a batch failed\n", round);
+            return;
+        }
+        const double wallLow = lowFirst ? (a.wall + a2.wall) / 2 : (b.wall + b2.wall) / 2;
+        const double wallNormal = lowFirst ? (b.wall + b2.wall) / 2 : (a.wall + a2.wall) / 2;
+        normal.push_back(wallNormal);
+        low.push_back(wallLow);
+        ratios.push_back(wallLow / wallNormal);
+        holdsNormal.push_back(largest(hn.probeGaps));
+        holdsLow.push_back(largest(hl.probeGaps));
+        p999Normal.push_back(percentile(hn.probeGaps, 99.9));
+        p999Low.push_back(percentile(hl.probeGaps, 99.9));
+        std::printf("   round %d: Normal %.3f s, Low %.3f s (means of 2), Low / Normal %.3f; holds (%d ms probe)"
+                    " Normal longest %.2f ms, p99.9 %.2f ms; Low longest %.2f ms, p99.9 %.2f ms (at most %d ran at"
+                    " once; load %s)\n",
+                    round, wallNormal, wallLow, wallLow / wallNormal, o.probeMs, largest(hn.probeGaps),
+                    percentile(hn.probeGaps, 99.9), largest(hl.probeGaps), percentile(hl.probeGaps, 99.9),
+                    hl.mostAtOnce, loadAverage().c_str());
+        std::fflush(stdout);
+    }
+    std::printf("   medians: Normal %.3f s, Low %.3f s, Low / Normal %.3f (lowest %.3f, highest %.3f); longest hold"
+                " Normal %.2f ms, Low %.2f ms (highest %.2f ms); p99.9 Normal %.2f ms, Low %.2f ms (load %s)\n",
+                median(normal), median(low), median(ratios), percentile(ratios, 0), largest(ratios),
+                median(holdsNormal), median(holdsLow), largest(holdsLow), median(p999Normal), median(p999Low),
+                loadAverage().c_str());
+    std::fflush(stdout);
+}
+
+// Makes the options' clips and runs the benchmark on them; the exit code.
+int onClips(const ParallelOptions& o, const std::function<void(const ClipFolder&)>& bench)
+{
+    const ClipFolder clips(o.files, o.clipSeconds);
+    if (!clips.ok()) {
+        std::fprintf(stderr, "cannot make the clips (is ffmpeg installed?)\n");
+        return 1;
+    }
+    bench(clips);
+    return 0;
+}
+
 } // namespace
+
+int runPriorityMode(TimedApplication& app, int argc, char** argv)
+{
+    const ParallelOptions o = parseParallelOptions(argc, argv);
+    return onClips(o, [&](const ClipFolder& clips) {
+        std::printf("batch_bench --mode priority: %ld cores, %d clips of %.1f s, %d rounds, %d at a time at Normal"
+                    " and at Low; %d ms probe for the holds\n",
+                    sysconf(_SC_NPROCESSORS_ONLN), o.files, o.clipSeconds, o.rounds, o.holdsSimultaneous, o.probeMs);
+        for (const QString& profile : o.profiles)
+            benchPriority(app, clips, profile, o);
+    });
+}
 
 int runParallelMode(TimedApplication& app, int argc, char** argv)
 {
@@ -270,16 +357,12 @@ int runParallelMode(TimedApplication& app, int argc, char** argv)
     // Every tool run of this mode (window and xargs alike) at that niceness.
     if (o.toolNice != 0)
         ::setenv("BENCH_WRAP_NICE", std::to_string(o.toolNice).c_str(), 1);
-    const ClipFolder clips(o.files, o.clipSeconds);
-    if (!clips.ok()) {
-        std::fprintf(stderr, "cannot make the clips (is ffmpeg installed?)\n");
-        return 1;
-    }
-    std::printf("batch_bench --mode parallel: %ld cores, %d clips of %.1f s, %d rounds, %d at a time against"
-                " xargs -P %d and 1 at a time; holds with %d at a time, %d ms probe; tools at niceness %d\n",
-                sysconf(_SC_NPROCESSORS_ONLN), o.files, o.clipSeconds, o.rounds, o.simultaneous, o.simultaneous,
-                o.holdsSimultaneous, o.probeMs, o.toolNice);
-    for (const QString& profile : o.profiles)
-        benchProfile(app, clips, profile, o);
-    return 0;
+    return onClips(o, [&](const ClipFolder& clips) {
+        std::printf("batch_bench --mode parallel: %ld cores, %d clips of %.1f s, %d rounds, %d at a time against"
+                    " xargs -P %d and 1 at a time; holds with %d at a time, %d ms probe; tools at niceness %d\n",
+                    sysconf(_SC_NPROCESSORS_ONLN), o.files, o.clipSeconds, o.rounds, o.simultaneous, o.simultaneous,
+                    o.holdsSimultaneous, o.probeMs, o.toolNice);
+        for (const QString& profile : o.profiles)
+            benchProfile(app, clips, profile, o);
+    });
 }

@@ -12,3 +12,10 @@ class TimedApplication;
 //               [--simultaneous 2] [--holds-simultaneous 4] [--probe-ms 1] [--timeout 600]
 //               [--tool-nice 0]
 int runParallelMode(TimedApplication& app, int argc, char** argv);
+
+// batch_bench --mode priority: the same batch (--holds-simultaneous at once)
+// at Tools > "Conversion Priority" "Normal" and "Low": wall times and the
+// event loop's longest holds at either. Takes the options above but
+// --simultaneous and --tool-nice, and --lows-first 0|1 (which goes first in
+// the odd rounds).
+int runPriorityMode(TimedApplication& app, int argc, char** argv);

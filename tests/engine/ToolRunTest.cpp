@@ -40,6 +40,40 @@ TEST_F(ToolRun, SilentToolKeepsTheRunAliveWithoutWaiting)
     EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Succeeded);
 }
 
+#ifndef _WIN32
+// Paused, ticks tell nothing; a tool that ends meanwhile (killed from outside)
+// still ends the run, and the next run starts unpaused.
+TEST_F(ToolRun, APausedRunIsSilentYetEndsWhenItsToolEnds)
+{
+    folder.installFakeTool();
+    ::setenv("FAKE_TOOL_SLEEP_MS", "60000", 1);
+    setPaths();
+    avc.ConvertMedia(true);
+    ASSERT_TRUE(eventually([&] { return !readFile(recordFile()).empty(); }));
+    const pid_t tool = childProcesses().at(0);
+    avc.PauseConvert();
+    EXPECT_TRUE(avc.Paused());
+    ASSERT_TRUE(eventually([&] { return processState(tool) == 'T'; }));
+    for (int i = 0; i < 3; ++i)
+        timer.tick();
+    EXPECT_EQ(log, Log{});
+    EXPECT_TRUE(timer.isEnabled()) << "the run lasts";
+
+    ::kill(tool, SIGKILL);
+    ASSERT_GT(tickUntilComplete(), 0);
+    EXPECT_EQ(log.back(), "Complete");
+    EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Failed);
+    EXPECT_FALSE(avc.Paused());
+
+    ::setenv("FAKE_TOOL_SLEEP_MS", "0", 1);
+    setPaths();
+    avc.ConvertMedia(true);
+    EXPECT_FALSE(avc.Paused());
+    ASSERT_GT(tickUntilComplete(), 0);
+    EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Succeeded);
+}
+#endif
+
 TEST_F(ToolRun, OneTickTakesAllTheOutputThereIs)
 {
     // Nearly a full pipe of output, written before the first tick: one tick

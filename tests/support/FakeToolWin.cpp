@@ -63,8 +63,10 @@ unsigned long startChild(bool listens)
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    if (!::CreateProcessW(self.c_str(), line.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr, nullptr,
-                          &startup, &info))
+    // At the tool's own priority class, as the real tool starts FFmpeg.
+    const DWORD flags = DETACHED_PROCESS | ::GetPriorityClass(::GetCurrentProcess());
+    if (!::CreateProcessW(self.c_str(), line.data(), nullptr, nullptr, TRUE, flags, nullptr, nullptr, &startup,
+                          &info))
         return 0;
     ::CloseHandle(info.hThread);
     ::CloseHandle(info.hProcess);

@@ -76,6 +76,7 @@ void BatchDriver::fillOrEnd()
 void BatchDriver::end()
 {
     m_running = false;
+    m_paused = false;
     emit batchEnded();
 }
 
@@ -116,6 +117,8 @@ void BatchDriver::startInSlot(ConversionSlot& slot, const QPersistentModelIndex&
     slot.start(entry, m_names.index(row, 0).data().toString(), folder.isValid() ? folder.data().toString() : QString(),
                m_profileName ? m_profileName() : std::string());
     if (slot.running()) {
+        if (m_paused)
+            slot.converter()->PauseConvert();
         if (!slot.note().isEmpty())
             emit entryRenamed(entry, slot.note());
         return;
@@ -147,6 +150,8 @@ void BatchDriver::startOnWindow()
         emit entryNotStarted(entry);
         return;
     }
+    if (m_lane.running() && m_paused && m_lane.pause)
+        m_lane.pause(true);
     if (m_lane.running() && !m_windowNote.isEmpty())
         emit entryRenamed(entry, m_windowNote);
 }
@@ -240,8 +245,40 @@ ConversionSlot* BatchDriver::leadSlot() const
     return nullptr;
 }
 
+void BatchDriver::pause()
+{
+    if (!m_running || m_paused)
+        return;
+    m_paused = true;
+    setConvertersPaused(true);
+}
+
+void BatchDriver::resume()
+{
+    if (!m_paused)
+        return;
+    m_paused = false;
+    setConvertersPaused(false);
+}
+
+void BatchDriver::setConvertersPaused(bool paused)
+{
+    for (const auto& slot : m_slots) {
+        if (!slot->running())
+            continue;
+        if (paused)
+            slot->converter()->PauseConvert();
+        else
+            slot->converter()->ResumeConvert();
+    }
+    if (m_follow && m_lane.running() && m_lane.pause)
+        m_lane.pause(paused);
+}
+
 void BatchDriver::stop()
 {
+    // Each stop lets its tool go on to clean up; what follows is not paused.
+    m_paused = false;
     stopEntry(QPersistentModelIndex());
 }
 

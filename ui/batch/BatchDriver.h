@@ -47,6 +47,7 @@ public:
         std::function<void(int row)> select;  // moves the selection there
         std::function<void(int row)> moveOn;  // the same, as the batch goes on
         std::function<void()> convertSelected; // its profile table on the selection
+        std::function<void(bool paused)> pause; // suspends or resumes its converter's tool
     };
     void setWindowLane(WindowLane lane);
 
@@ -77,6 +78,13 @@ public:
     double runningDone() const;
     // Entries that will still start in this batch.
     int entriesWaiting() const;
+
+    // Suspends every running conversion where it is, and lets them go on.
+    // An entry that starts while paused (after one ended meanwhile) starts
+    // paused. A batch that ends, or Stop, ends the pause.
+    void pause();
+    void resume();
+    bool paused() const { return m_paused; }
 
     // Stops every running conversion; each ends as stopped.
     void stop();
@@ -128,6 +136,7 @@ private:
     QPersistentModelIndex nextEntry() const;
     int entriesNotStarted() const;
     ConversionSlot* leadSlot() const;
+    void setConvertersPaused(bool paused);
     void slotConverting(ConversionSlot& slot);
     void slotComplete(ConversionSlot& slot);
     void slotErrorEvent(ConversionSlot& slot, const QString& message);
@@ -139,6 +148,7 @@ private:
     std::vector<std::unique_ptr<ConversionSlot>> m_slots;
     int m_slotsInUse = 0;
     bool m_running = false;
+    bool m_paused = false;
     bool m_filling = false;      // slots are being given entries
     bool m_stopStarting = false; // an error or a refused start: no further entry starts
     int m_errorEvents = 0;

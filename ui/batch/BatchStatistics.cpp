@@ -9,16 +9,35 @@ void BatchStatistics::start(qint64 now)
     m_start = now;
 }
 
+qint64 BatchStatistics::batchTime(qint64 now) const
+{
+    return now - m_pausedTotal - (m_pausedAt >= 0 ? std::max<qint64>(0, now - m_pausedAt) : 0);
+}
+
+void BatchStatistics::pause(qint64 now)
+{
+    if (m_running && m_pausedAt < 0)
+        m_pausedAt = now;
+}
+
+void BatchStatistics::resume(qint64 now)
+{
+    if (m_pausedAt < 0)
+        return;
+    m_pausedTotal += std::max<qint64>(0, now - m_pausedAt);
+    m_pausedAt = -1;
+}
+
 void BatchStatistics::fileStarted(qint64 now)
 {
-    m_fileStart = now;
+    m_fileStart = batchTime(now);
 }
 
 void BatchStatistics::fileEnded(qint64 now, QueueMark outcome)
 {
     if (m_fileStart < 0)
         return; // no file was started
-    m_endedFilesTime += std::max<qint64>(0, now - m_fileStart);
+    m_endedFilesTime += std::max<qint64>(0, batchTime(now) - m_fileStart);
     m_fileStart = -1;
     count(outcome);
 }
@@ -51,18 +70,20 @@ void BatchStatistics::finish(qint64 now)
     if (!m_running)
         return;
     m_running = false;
-    m_end = now;
+    m_end = batchTime(now);
+    m_pausedTotal = 0;
+    m_pausedAt = -1;
     m_fileStart = -1;
 }
 
 qint64 BatchStatistics::elapsed(qint64 now) const
 {
-    return std::max<qint64>(0, (m_running ? now : m_end) - m_start);
+    return std::max<qint64>(0, (m_running ? batchTime(now) : m_end) - m_start);
 }
 
 std::optional<qint64> BatchStatistics::timeLeft(qint64 now, int percent, int filesAfter) const
 {
-    const qint64 onFile = m_fileStart >= 0 ? std::max<qint64>(0, now - m_fileStart) : 0;
+    const qint64 onFile = m_fileStart >= 0 ? std::max<qint64>(0, batchTime(now) - m_fileStart) : 0;
     const bool knownPercent = m_fileStart >= 0 && percent > 0 && percent <= 100;
     const int endedFiles = ended();
 

@@ -8,7 +8,8 @@
 
 // The figures of one batch for the "Statistics" panel: how its runs ended,
 // how long it has run and how long it may still take. Times are milliseconds
-// on one clock the caller reads; nothing here reads a clock itself.
+// on one clock the caller reads; nothing here reads a clock itself. Paused,
+// the batch's own clock stands still: paused time counts nowhere.
 class BatchStatistics {
 public:
     void start(qint64 now);
@@ -20,6 +21,9 @@ public:
     // them ended as the mark says.
     void oneEnded(QueueMark outcome);
     void finish(qint64 now);
+    void pause(qint64 now);
+    void resume(qint64 now);
+    bool paused() const { return m_pausedAt >= 0; }
 
     bool running() const { return m_running; }
     int converted() const { return m_converted; }
@@ -46,6 +50,8 @@ public:
 
 private:
     void count(QueueMark outcome);
+    // The batch's own clock at the caller's now: paused time taken out.
+    qint64 batchTime(qint64 now) const;
 
     bool m_running = false;
     qint64 m_start = 0;
@@ -55,4 +61,6 @@ private:
     int m_converted = 0;
     int m_failed = 0;
     int m_stopped = 0;
+    qint64 m_pausedTotal = 0;
+    qint64 m_pausedAt = -1;
 };

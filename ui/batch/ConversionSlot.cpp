@@ -81,6 +81,11 @@ bool ConversionSlot::thoroughCheck() const
     return m_settings.thoroughCheck();
 }
 
+bool ConversionSlot::lowPriority() const
+{
+    return m_settings.lowPriority();
+}
+
 void ConversionSlot::showExclamation(const std::string& text, const std::string& caption)
 {
     m_settings.showExclamation(text, caption);

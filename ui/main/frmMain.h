@@ -92,6 +92,12 @@ public:
     // Tools > "Check Converted Files Thoroughly", kept with the settings.
     bool thoroughCheck() const override;
     void setThoroughCheck(bool on);
+    // Tools > "Conversion Priority": "Low" (true) or "Normal", kept with the
+    // settings; read as each entry starts.
+    bool lowPriority() const override;
+    void setLowPriority(bool low);
+    // Tools > "Pause" / "Resume": the running batch's tools stand still.
+    bool batchPaused() const;
     void showExclamation(const std::string& text, const std::string& caption) override;
     std::string outputFileName(const std::string& folder, const std::string& sourceName,
                                const std::string& extension) override;
@@ -237,6 +243,9 @@ public:
     QAction* mmuNotifyWhenDone = nullptr; // "Notify When Done", checkable
     QMenu* mmuWhenDone = nullptr;         // "When Done": "Do Nothing", "Sleep", "Shut Down"
     QActionGroup* mmuWhenDoneChoices = nullptr;
+    QAction* mmuPause = nullptr;         // "Pause" (Ctrl+P), "Resume" while paused; only while a batch runs
+    QMenu* mmuPriority = nullptr;        // "Conversion Priority": "Normal", "Low"
+    QActionGroup* mmuPriorityChoices = nullptr;
     QMenu* mmuHelp = nullptr;
     QAction* mmuAbout = nullptr;
 
@@ -251,6 +260,7 @@ public slots:
     void imgConvert_Click();
     void imgConvertSmall_Click();
     void imgStop_Click();
+    void mmuPause_Click();
 
     // Converter events.
     void AVC1_Converting();
@@ -293,6 +303,8 @@ private:
     void batchEndedForPower();
     // The program ends: no countdown goes on, no lock stays.
     void endPower();
+    void createPauseMenu();
+    void createPriorityMenu();
     void connectHandlers();
 
     void Form_Load();
@@ -315,6 +327,8 @@ private:
     void makeOutputFolderWhenNeeded();
 
     void advanceStatusAnimation();
+    // "Paused" in the status line.
+    void showPausedStatus();
     // "Done", "Failed" or "Stopped" in the status line for a run that ended.
     void showRunEnded(QueueMark mark);
 
@@ -349,6 +363,10 @@ private:
     void updateBatchProgress();
     void showBatchRunning(bool running);
     void showSelectedReason();
+    // Pause: the menu item, the status, the running entries' marks.
+    void showPaused(bool paused);
+    // The batch ended: a pause ends with it.
+    void endPause();
 
     QtPollTimer m_pollTimer;
     ProfileConverter m_profileConverter;

@@ -90,6 +90,11 @@ void frmMain::imgStop_Click()
 {
     if (AVC1)
         AVC1->CancelConvert();
+    // Stopping lets every paused tool go on to clean up.
+    if (m_driver->paused()) {
+        m_batch.resume(m_batchClock.elapsed());
+        showPaused(false);
+    }
     m_driver->stop();
 }
 
@@ -141,6 +146,14 @@ void frmMain::oneRunEnded(const QPersistentModelIndex& entry, QueueMark mark, co
     showRunEnded(mark);
     showIdleLook();
     Timer1->stop();
+    AnimationStep = 0;
+}
+
+void frmMain::showPausedStatus()
+{
+    // Still, in one colour, whatever step the animation was at.
+    Label9->setText(QStringLiteral("Paused"));
+    setStatusColour(Label9, kBlack);
     AnimationStep = 0;
 }
 

@@ -310,6 +310,8 @@ void frmMain::createMenus()
     }
     mmuThoroughCheck = addItem(mmuTools, "mmuThoroughCheck", QStringLiteral("Check Converted Files Thoroughly"));
     mmuThoroughCheck->setCheckable(true);
+    createPauseMenu();
+    createPriorityMenu();
     mmuHelp = addMenu("mmuHelp", QStringLiteral("Help"));
     mmuAbout = addItem(mmuHelp, "mmuAbout", QStringLiteral("About..."));
 }

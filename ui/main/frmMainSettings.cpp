@@ -31,6 +31,10 @@ const QString kSimultaneousKey = QStringLiteral("SimultaneousConversions");
 const QString kThoroughCheckKey = QStringLiteral("CheckConvertedFilesThoroughly");
 // "True" or "False"; absent gives True.
 const QString kNotifyWhenDoneKey = QStringLiteral("NotifyWhenDone");
+// "Normal" or "Low" as the menu reads; anything else gives Normal.
+const QString kPriorityKey = QStringLiteral("ConversionPriority");
+const QString kLowPriority = QStringLiteral("Low");
+const QString kNormalPriority = QStringLiteral("Normal");
 
 // The per-user store: application "Reelshift", section "Options", text values.
 class SettingsStore {
@@ -165,6 +169,7 @@ void frmMain::loadSettings()
     setSimultaneousConversions(ok ? simultaneous : 1);
     setThoroughCheck(toBoolean(store.get(kThoroughCheckKey, QStringLiteral("False"))).value_or(false));
     setNotifyWhenDone(toBoolean(store.get(kNotifyWhenDoneKey, QStringLiteral("True"))).value_or(true));
+    setLowPriority(store.get(kPriorityKey, kNormalPriority).trimmed().compare(kLowPriority, Qt::CaseInsensitive) == 0);
 }
 
 void frmMain::Form_Unload()
@@ -204,6 +209,7 @@ void frmMain::saveSettings()
     store.save(kSimultaneousKey, QString::number(m_simultaneous));
     store.save(kThoroughCheckKey, thoroughCheck() ? QStringLiteral("True") : QStringLiteral("False"));
     store.save(kNotifyWhenDoneKey, notifyWhenDone() ? QStringLiteral("True") : QStringLiteral("False"));
+    store.save(kPriorityKey, lowPriority() ? kLowPriority : kNormalPriority);
 }
 
 bool frmMain::thoroughCheck() const

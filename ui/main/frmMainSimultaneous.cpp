@@ -21,6 +21,14 @@ void frmMain::connectDriver()
         selectQueuePosition(row);
     };
     lane.convertSelected = [this] { m_profileConverter.ConvertWithProfile(Combo1->currentText().toStdString()); };
+    lane.pause = [this](bool paused) {
+        if (!AVC1)
+            return;
+        if (paused)
+            AVC1->PauseConvert();
+        else
+            AVC1->ResumeConvert();
+    };
     m_driver->setWindowLane(std::move(lane));
 
     BatchDriver* driver = m_driver.get();

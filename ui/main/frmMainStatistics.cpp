@@ -24,6 +24,12 @@ void frmMain::markEntry(const QPersistentModelIndex& entry, QueueMark mark, cons
         return; // removed while it ran
     QListWidgetItem* item = lstFilename->item(entry.row());
     setQueueMark(item, mark, reason);
+    // An entry that starts while the batch is paused starts paused.
+    const bool paused = mark == QueueMark::Running && m_driver->paused();
+    if (item)
+        item->setData(QueuePausedRole, paused ? QVariant(true) : QVariant());
+    if (paused)
+        showPausedStatus();
     if (item && item->isSelected())
         showSelectedReason();
 }
@@ -66,6 +72,7 @@ void frmMain::beginBatch()
     m_batch.start(0);
     m_driver->outputNames().clear();
     showBatchRunning(true);
+    mmuPause->setEnabled(true);
 }
 
 void frmMain::endBatch()
@@ -73,6 +80,7 @@ void frmMain::endBatch()
     if (!m_batch.running())
         return;
     m_batch.finish(m_batchClock.elapsed());
+    endPause();
     showBatchRunning(false);
     if (m_batch.ended() > 0) {
         lblSummary->setText(QStringLiteral("Last batch: ") + m_batch.summary());

@@ -13,3 +13,5 @@ constexpr int QueueReasonRole = Qt::UserRole + 2; // QString: why the run failed
 // int: the running entry's latest percentage, -1 while its tool has told none;
 // absent when it is not running. Changes often and is never kept.
 constexpr int QueueProgressRole = Qt::UserRole + 3;
+// bool: the running entry's tool is paused; absent when it is not. Never kept.
+constexpr int QueuePausedRole = Qt::UserRole + 4;

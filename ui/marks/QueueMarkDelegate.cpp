@@ -22,6 +22,7 @@ QueueMarkDelegate::QueueMarkDelegate(QObject* parent)
 {
     for (int mark = 0; mark < int(std::size(m_icons)); ++mark)
         m_icons[mark] = queueMarkIcon(QueueMark(mark));
+    m_pausedIcon = queuePausedIcon();
 }
 
 void QueueMarkDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
@@ -29,7 +30,8 @@ void QueueMarkDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
     QStyledItemDelegate::initStyleOption(option, index);
     // Rows share one height: a name with a line break would not fit its row.
     option->text = oneLine(option->text);
-    option->icon = m_icons[int(markOf(index))];
+    const bool paused = markOf(index) == QueueMark::Running && index.data(QueuePausedRole).toBool();
+    option->icon = paused ? m_pausedIcon : m_icons[int(markOf(index))];
     option->features |= QStyleOptionViewItem::HasDecoration;
     option->decorationSize = option->icon.actualSize(QSize(16, 16));
     // Several entries may run at once: each tells how far it is after its name.

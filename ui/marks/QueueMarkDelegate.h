@@ -37,5 +37,6 @@ protected:
 
 private:
     QIcon m_icons[5];
+    QIcon m_pausedIcon;
     QSize m_rowSize{0, 0};
 };

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kSize = 16;
+const QColor kRunningSign(0x2f, 0x7d, 0xe1);
 
 QColor discColour(QueueMark mark)
 {
@@ -37,7 +38,7 @@ void drawSign(QPainter& p, QueueMark mark)
         arrow.lineTo(12.0, 8.0);
         arrow.lineTo(6.0, 11.5);
         arrow.closeSubpath();
-        p.fillPath(arrow, QColor(0x2f, 0x7d, 0xe1));
+        p.fillPath(arrow, kRunningSign);
         break;
     }
     case QueueMark::Converted:
@@ -57,7 +58,7 @@ void drawSign(QPainter& p, QueueMark mark)
     }
 }
 
-QPixmap markPixmap(QueueMark mark)
+QPixmap markPixmap(QueueMark mark, bool paused = false)
 {
     QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -68,7 +69,12 @@ QPixmap markPixmap(QueueMark mark)
         p.setPen(QPen(colour.darker(mark == QueueMark::Running ? 170 : 140), 1));
         p.setBrush(colour);
         p.drawEllipse(QRectF(0.5, 0.5, kSize - 1, kSize - 1));
-        drawSign(p, mark);
+        if (paused) {
+            p.fillRect(QRectF(5.0, 4.5, 2.2, 7.0), kRunningSign);
+            p.fillRect(QRectF(8.8, 4.5, 2.2, 7.0), kRunningSign);
+        } else {
+            drawSign(p, mark);
+        }
     }
     return QPixmap::fromImage(image);
 }
@@ -78,4 +84,9 @@ QPixmap markPixmap(QueueMark mark)
 QIcon queueMarkIcon(QueueMark mark)
 {
     return QIcon(markPixmap(mark));
+}
+
+QIcon queuePausedIcon()
+{
+    return QIcon(markPixmap(QueueMark::Running, true));
 }

@@ -9,3 +9,5 @@
 // a transparent picture of the same size, so every name starts at one place.
 // Drawn on every call: callers keep what they use.
 QIcon queueMarkIcon(QueueMark mark);
+// The running mark of a paused entry: the same light disc with two blue bars.
+QIcon queuePausedIcon();

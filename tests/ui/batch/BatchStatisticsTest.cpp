@@ -45,6 +45,31 @@ TEST(BatchStatisticsTest, EndedFilesGiveThePaceOfTheFilesToCome)
     EXPECT_EQ(batch.timeLeft(100 * kSecond, -1, 1), 30 * kSecond) << "overdue: never below zero";
 }
 
+TEST(BatchStatisticsTest, PausedTimeCountsNeitherAsRunTimeNorAsPace)
+{
+    BatchStatistics batch;
+    batch.start(0);
+    batch.fileStarted(0);
+    batch.pause(10 * kSecond);
+    // Standing still however long the pause lasts: 25 % after 10 s.
+    for (const qint64 now : {10 * kSecond, 100 * kSecond}) {
+        EXPECT_EQ(batch.elapsed(now), 10 * kSecond);
+        EXPECT_EQ(batch.timeLeft(now, 25, 0), 30 * kSecond);
+        EXPECT_EQ(batch.timeLeftAtPace(now, 0.25, 0.75), 30 * kSecond);
+    }
+    batch.pause(200 * kSecond); // a second pause while paused changes nothing
+    batch.resume(300 * kSecond);
+    EXPECT_FALSE(batch.paused());
+    EXPECT_EQ(batch.elapsed(310 * kSecond), 20 * kSecond);
+    batch.fileEnded(310 * kSecond, QueueMark::Converted);
+    batch.fileStarted(310 * kSecond);
+    EXPECT_EQ(batch.timeLeft(310 * kSecond, -1, 1), 40 * kSecond) << "20 s a file, not 310";
+    batch.pause(320 * kSecond);
+    batch.finish(400 * kSecond); // ended while paused
+    EXPECT_EQ(batch.elapsed(500 * kSecond), 30 * kSecond);
+    EXPECT_EQ(batch.summary(), QStringLiteral("1 converted, 0 failed, 0 stopped in 0:30"));
+}
+
 TEST(BatchStatisticsTest, CountsRunTimeAndSummary)
 {
     BatchStatistics batch;

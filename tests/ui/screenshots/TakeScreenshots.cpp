@@ -1,7 +1,8 @@
 // Not a test: takes the README's pictures of the main window with files
 // queued, during a batch and after it, and during a batch that converts two
-// at a time, and the countdown that follows a batch when the computer is to
-// sleep, with the real conversion tool, on a running X server:
+// at a time, running and then paused, and the countdown that follows a batch
+// when the computer is to sleep, with the real conversion tool, on a running
+// X server:
 //   take_screenshots <docs folder> <clips folder>
 // scripts/screenshots.sh sets up the X server, the clips and a program folder
 // that holds this program and the tool.
@@ -10,6 +11,7 @@
 #include "ui/main/frmMain.h"
 #include "ui/power/PowerCountdown.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -79,7 +81,8 @@ int main(int argc, char** argv)
         window.AddQueueEntry(clips, QString::fromLatin1(clip));
 
     int failures = 0;
-    enum class Step { Start, CatchRunning, AwaitEnd, CatchTwo, AwaitTwoEnd, AwaitCountdown, Done } step = Step::Start;
+    enum class Step { Start, CatchRunning, AwaitEnd, CatchTwo, ShootPaused, AwaitTwoEnd, AwaitCountdown, Done } step =
+        Step::Start;
     auto percentAt = [&](int row) {
         const QVariant percent = window.lstFilename->item(row)->data(QueueProgressRole);
         return percent.isValid() ? percent.toInt() : -1;
@@ -118,9 +121,14 @@ int main(int argc, char** argv)
         case Step::CatchTwo:
             if (window.runningConversions() == 2 && percentAt(kSecondConcert) >= 10) {
                 failures += !shoot(window, docs.filePath(QStringLiteral("two-at-a-time.png")));
-                window.imgStop_Click();
-                step = Step::AwaitTwoEnd;
+                window.mmuPause->trigger();
+                step = Step::ShootPaused;
             }
+            break;
+        case Step::ShootPaused:
+            failures += !shoot(window, docs.filePath(QStringLiteral("paused.png")));
+            window.imgStop_Click();
+            step = Step::AwaitTwoEnd;
             break;
         case Step::AwaitTwoEnd:
             if (!window.batchRunning()) {
