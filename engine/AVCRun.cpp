@@ -35,13 +35,15 @@ void AVC::StartToolProcess(const std::string& CommandLine)
     m_timer1->watchOutput(-1, {});
     m_output.reset();
     m_toolEnd.clear();
+    m_runCommandLine = CommandLine;
+    m_runSourceFile = m_settings.SourceFile;
+    m_runDestFile = m_settings.DestFile;
     if (!m_process.start(CommandLine)) {
         // Without this the owner would wait for a Complete that never comes.
         RaiseErrorEvent(std::string("Unable to start ") + kToolFileName);
         return;
     }
     ++m_runId;
-    m_runDestFile = m_settings.DestFile;
     m_running = true;
     m_cancelled = false;
     m_timer1->setInterval(kPollIntervalMs);
