@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/batch/BatchStatistics.h"
+#include "ui/dialogs/frmLog.h"
 #include "ui/batch/QtPollTimer.h"
 #include "ui/marks/QueueMark.h"
 #include "ui/outputfolder/DefaultOutputFolder.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -205,6 +207,9 @@ public:
     QAction* mmuExit = nullptr;
     QMenu* mmuEdit = nullptr;
     QAction* mmuClearAllFiles = nullptr;
+    QAction* mmuShowLog = nullptr;           // "Show Log...": the selected entry's latest run
+    QAction* mmuConvertFailedAgain = nullptr; // "Convert Failed Again": a batch of the failed and stopped
+    QMenu* mnuQueue = nullptr;               // the queue's context menu
     QMenu* mmuTools = nullptr;
     QAction* mmuOpenLocation = nullptr;
     QAction* mmuSelectFolder = nullptr;
@@ -222,6 +227,8 @@ public slots:
     void imgUp_Click();
     void imgDown_Click();
     void mmuClearAllFiles_Click();
+    void mmuShowLog_Click();
+    void mmuConvertFailedAgain_Click();
     void imgConvert_Click();
     void imgConvertSmall_Click();
     void imgStop_Click();
@@ -243,6 +250,10 @@ public slots:
     void imgBrowse_Click();
     void mmuSelectFolder_Click();
     void mmuAbout_Click();
+
+public:
+    // The log window "Show Log..." opened last; null before.
+    frmLog* logWindow() const { return m_logWindow; }
 
 signals:
     // Once at the end of each batch, either way, after its summary shows.
@@ -318,6 +329,11 @@ private:
     void showBatchRunning(bool running);
     void showSelectedReason();
 
+    // The entries' logs and converting the failed ones again.
+    void connectQueueCommands();
+    void updateQueueCommands();
+    void showQueueMenu(int row, const QPoint& globalPos);
+
     QtPollTimer m_pollTimer;
     ProfileConverter m_profileConverter;
     Prompt m_prompt;
@@ -336,4 +352,5 @@ private:
     std::unique_ptr<QueueKeeper> m_queueKeeper;
     bool m_keptQueueOffered = false;
     DefaultOutputFolder m_defaultOutputFolder;
+    QPointer<frmLog> m_logWindow;
 };

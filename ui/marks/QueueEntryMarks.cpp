@@ -28,3 +28,17 @@ void setQueueMark(QListWidgetItem* item, QueueMark mark, const QString& reason)
     item->setData(QueueMarkRole, int(mark));
     item->setData(QueueReasonRole, reason);
 }
+
+std::optional<RunRecord> runRecordOf(const QListWidgetItem* item)
+{
+    const QVariant value = item ? item->data(QueueRunRole) : QVariant();
+    if (value.metaType() != QMetaType::fromType<RunRecord>())
+        return std::nullopt;
+    return value.value<RunRecord>();
+}
+
+void setRunRecord(QListWidgetItem* item, const RunRecord& record)
+{
+    if (item)
+        item->setData(QueueRunRole, QVariant::fromValue(record));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "QueueMark.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// What an entry's latest run came to, for its log window: kept on the entry's
+// item (QueueRunRole) and with the kept queue. An entry that has never run has
+// none.
+struct RunRecord {
+    QString source;
+    QString destination;
+    QString commandLine;
+    QueueMark outcome = QueueMark::None;
+    QString reason;
+    qint64 started = 0; // milliseconds since the epoch
+    qint64 ended = 0;
+    QStringList log;         // the tool's log lines, oldest first
+    qint64 logLinesDropped = 0; // earlier lines the bound let go
+
+    bool operator==(const RunRecord& other) const
+    {
+        return source == other.source && destination == other.destination && commandLine == other.commandLine
+               && outcome == other.outcome && reason == other.reason && started == other.started
+               && ended == other.ended && log == other.log && logLinesDropped == other.logLinesDropped;
+    }
+    bool operator!=(const RunRecord& other) const { return !(*this == other); }
+};
+
+Q_DECLARE_METATYPE(RunRecord)
