@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QDateTime>
 #include <QFile>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -368,6 +369,7 @@ RunRecord BatchDriver::recordOfRun(const AVC* converter, QueueMark mark, const Q
 {
     auto decoded = [](const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); };
     RunRecord record;
+    record.id = QUuid::createUuid().toString(QUuid::Id128);
     record.outcome = mark;
     record.reason = reason;
     record.started = started;

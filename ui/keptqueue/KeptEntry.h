@@ -1,9 +1,12 @@
 #pragma once
 
 #include "ui/marks/QueueMark.h"
+#include "ui/marks/RunRecord.h"
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // One queue entry as it is kept on disk between runs.
 struct KeptEntry {
@@ -11,6 +14,8 @@ struct KeptEntry {
     QString folder;
     QueueMark mark = QueueMark::None;
     QString reason;
+    // Its latest run, when it has run; kept beside the queue file.
+    std::optional<RunRecord> run{};
 
     // Never run, or running when the queue was last kept: the program ended
     // before it was done.
@@ -18,7 +23,8 @@ struct KeptEntry {
 
     bool operator==(const KeptEntry& other) const
     {
-        return name == other.name && folder == other.folder && mark == other.mark && reason == other.reason;
+        return name == other.name && folder == other.folder && mark == other.mark && reason == other.reason
+               && run == other.run;
     }
     bool operator!=(const KeptEntry& other) const { return !(*this == other); }
 };

@@ -11,6 +11,7 @@
 // item (QueueRunRole) and with the kept queue. An entry that has never run has
 // none.
 struct RunRecord {
+    QString id; // one run's own, 32 hexadecimal digits: its log's name where it is kept
     QString source;
     QString destination;
     QString commandLine;
@@ -23,7 +24,7 @@ struct RunRecord {
 
     bool operator==(const RunRecord& other) const
     {
-        return source == other.source && destination == other.destination && commandLine == other.commandLine
+        return id == other.id && source == other.source && destination == other.destination && commandLine == other.commandLine
                && outcome == other.outcome && reason == other.reason && started == other.started
                && ended == other.ended && log == other.log && logLinesDropped == other.logLinesDropped;
     }
