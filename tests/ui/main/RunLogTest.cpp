@@ -1,8 +1,8 @@
 // Each run's log as the window shows it: "Show Log..." from the queue's
 // context menu (mouse and menu key) and the Edit menu, the log window and its
-// Copy button; and "Convert Failed Again", which converts only the entries
-// that failed or were stopped.
-#include "MainWindowFixture.h"
+// Copy button, the logs kept with the queue across a restart; and "Convert
+// Failed Again", which converts only the entries that failed or were stopped.
+#include "KeptQueueFixture.h"
 
 #include "ToolHarness.h"
 #include "support/FakeToolRuns.h"
@@ -31,7 +31,7 @@ constexpr char kFailingWithLog[] = "FAKE_TOOL_TEXT=log: Invalid data found when 
 
 } // namespace
 
-class RunLogTest : public MainWindowTest {
+class RunLogTest : public KeptQueueFixture {
 protected:
     RunLogTest()
     {
@@ -176,6 +176,38 @@ TEST_F(RunLogTest, TheMenuKeyOpensTheMenuOfTheSelectedEntryAndTheEditMenuShowsIt
     w->mmuShowLog->trigger();
     EXPECT_TRUE(w->logWindow()->txtLog->toPlainText().contains("Outcome: Converted\n"));
     EXPECT_TRUE(w->logWindow()->txtLog->toPlainText().contains("(The conversion tool wrote no log.)"));
+}
+
+TEST_F(RunLogTest, LogsComeBackWithTheKeptQueueAfterARestart)
+{
+    steer("bad.avi", kFailingWithLog);
+    RunRecord before;
+    {
+        auto w = startWindow(QMessageBox::No);
+        queue(*w, {"bad.avi"});
+        w->imgConvert_Click();
+        ASSERT_TRUE(runUntilBatchEnds(*w));
+        queue(*w, {"never.avi"}); // left to convert: the next start asks
+        ASSERT_EQ(markAt(*w, 0), QueueMark::Failed);
+        before = runRecordOf(w->lstFilename->item(0)).value_or(RunRecord());
+        ASSERT_EQ(before.log, (QStringList{"Invalid data found when processing input", "<b>not bold</b> &amp;"}));
+        w->queueKeeper().flush();
+    }
+
+    auto w = startWindow(QMessageBox::Yes);
+    ASSERT_TRUE(waitFor([&] { return w->lstFilename->count() == 2; }));
+    const std::optional<RunRecord> after = runRecordOf(w->lstFilename->item(0));
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(*after, before);
+    EXPECT_FALSE(runRecordOf(w->lstFilename->item(1)).has_value());
+
+    w->lstFilename->setCurrentRow(0);
+    ASSERT_TRUE(w->mmuShowLog->isEnabled());
+    w->mmuShowLog->trigger();
+    ASSERT_TRUE(w->logWindow());
+    EXPECT_EQ(w->logWindow()->txtLog->toPlainText(), frmLog::textOf(before));
+    w->lstFilename->setCurrentRow(1);
+    EXPECT_FALSE(w->mmuShowLog->isEnabled());
 }
 
 TEST_F(RunLogTest, ConvertFailedAgainConvertsOnlyTheFailedAndStoppedEntriesInQueueOrder)
