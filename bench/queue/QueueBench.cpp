@@ -229,8 +229,9 @@ KeptEntries sampleQueueWithRuns(int count)
 void logs()
 {
     std::printf("\n%d entries, each with a run of %zu log lines\n", g_entries, ToolOutputParser::kMaxLogLines);
-    std::vector<double> plain, first, later, snapshot, read, restore;
+    std::vector<double> plain, first, later, snapshot, read, readOne, restore;
     qint64 folderBytes = 0;
+    qint64 queueBytes = 0;
     for (int run = 0; run < std::max(1, g_runs / 5); ++run) {
         Place place;
         const QString path = QueueKeeper::defaultPath();
@@ -256,25 +257,32 @@ void logs()
         const QString folder = RunLogStore(path).folder();
         for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
             folderBytes += file.size();
+        queueBytes = QFileInfo(path).size();
+        KeptEntries back;
         read.push_back(timeMs([&] {
             const QueueFile::Contents contents = QueueFile::read(path);
-            KeptEntries back = contents.entries;
+            back = contents.entries;
             RunLogStore(path).read(back, contents.stamp);
-            if (back != entries)
-                std::printf("  the runs read back differ!\n");
         }));
+        for (int i = 0; i < 20; ++i) {
+            const int row = i * (g_entries / 20);
+            std::optional<RunRecord> one;
+            readOne.push_back(timeMs([&] { one = RunLogStore(path).readRun(back[row].run->id); }));
+            if (!one || *one != *entries[row].run)
+                std::printf("  the run read back differs!\n");
+        }
         auto w = window(QMessageBox::Yes);
         restore.push_back(timeMs([&] { w->queueKeeper().restore(entries); }));
         snapshot.push_back(timeMs([&] { w->queueKeeper().snapshot(); }));
     }
-    std::printf("  queue file %lld bytes; runs beside it %lld bytes\n",
-                static_cast<long long>(QFileInfo(QueueKeeper::defaultPath()).size()),
+    std::printf("  queue file %lld bytes; runs beside it %lld bytes\n", static_cast<long long>(queueBytes),
                 static_cast<long long>(folderBytes));
     printRow("keep without runs (the queue file alone, as before)", plain);
     printRow("first keep with runs (every run written once)", first);
     printRow("a later keep (one mark changed, no new run)", later);
     printRow("snapshot of the lists with runs (GUI thread)", snapshot);
-    printRow("read the queue file and every run", read);
+    printRow("read the queue file and the runs' index (a start)", read);
+    printRow("read one run's file (Show Log...)", readOne);
     printRow("put back into the two lists, runs included", restore);
 }
 

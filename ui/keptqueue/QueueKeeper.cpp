@@ -111,6 +111,11 @@ void QueueKeeper::restore(const KeptEntries& entries)
     }
 }
 
+std::optional<RunRecord> QueueKeeper::keptRun(const QString& id) const
+{
+    return RunLogStore(m_path).readRun(id);
+}
+
 void QueueKeeper::startKeeping()
 {
     if (!owner())

@@ -147,7 +147,8 @@ bool RunLogStore::write(const KeptEntries& entries, const QByteArray& stamp, QSt
     bool written = true;
     for (const KeptEntry& entry : entries) {
         const QString id = entry.run && isRunId(entry.run->id) ? entry.run->id : QString();
-        if (!id.isEmpty() && !m_onDisk.contains(id)) {
+        // A run put back by its id alone is on disk already, or lost.
+        if (!id.isEmpty() && !m_onDisk.contains(id) && !entry.run->keptOnly) {
             QDir().mkpath(m_folder);
             if (QueueFile::writeEncoded(runPath(id), encode(*entry.run), error))
                 m_onDisk.insert(id);
@@ -191,10 +192,19 @@ void RunLogStore::read(KeptEntries& entries, const QByteArray& stamp) const
         const QString id = QString::fromLatin1(lines[row + 2]);
         if (!isRunId(id))
             continue;
-        std::optional<RunRecord> record = decode(readBounded(runPath(id), kMaxRunFileBytes));
-        if (!record)
-            continue;
-        record->id = id;
-        entries[row].run = std::move(record);
+        RunRecord run;
+        run.id = id;
+        run.keptOnly = true;
+        entries[row].run = run;
     }
+}
+
+std::optional<RunRecord> RunLogStore::readRun(const QString& id) const
+{
+    if (!isRunId(id))
+        return std::nullopt;
+    std::optional<RunRecord> record = decode(readBounded(runPath(id), kMaxRunFileBytes));
+    if (record)
+        record->id = id;
+    return record;
 }

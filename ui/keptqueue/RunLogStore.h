@@ -36,8 +36,11 @@ public:
     // with no entry left the index and the folder too.
     void removeUnused(const KeptEntries& entries);
     // Gives the entries read from the queue file of this stamp their runs,
-    // as far as they can be read.
+    // each its id alone (keptOnly): reading thousands of logs would hold a
+    // start for seconds.
     void read(KeptEntries& entries, const QByteArray& stamp) const;
+    // The whole run; empty when its file cannot be read.
+    std::optional<RunRecord> readRun(const QString& id) const;
 
 private:
     QString runPath(const QString& id) const;

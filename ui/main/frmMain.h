@@ -332,6 +332,8 @@ private:
     // The entries' logs and converting the failed ones again.
     void connectQueueCommands();
     void updateQueueCommands();
+    // The same, once the event loop is back: after a run of changes.
+    void queueCommandsChanged();
     void showQueueMenu(int row, const QPoint& globalPos);
 
     QtPollTimer m_pollTimer;
@@ -353,4 +355,5 @@ private:
     bool m_keptQueueOffered = false;
     DefaultOutputFolder m_defaultOutputFolder;
     QPointer<frmLog> m_logWindow;
+    bool m_queueCommandsDue = false;
 };

@@ -5,11 +5,13 @@
 #include "QueueList.h"
 #include "ui/batch/BatchDriver.h"
 #include "ui/dialogs/frmLog.h"
+#include "ui/keptqueue/QueueKeeper.h"
 #include "ui/marks/QueueEntryMarks.h"
 
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
+#include <QTimer>
 
 void frmMain::connectQueueCommands()
 {
@@ -23,22 +25,36 @@ void frmMain::connectQueueCommands()
                     setRunRecord(lstFilename->item(entry.row()), record);
             });
 
+    // The queue's changes come one entry at a time (a restore of thousands):
+    // the commands are looked at once they are all in.
     const QAbstractItemModel* model = lstFilename->model();
-    connect(model, &QAbstractItemModel::rowsInserted, this, &frmMain::updateQueueCommands);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &frmMain::updateQueueCommands);
-    connect(model, &QAbstractItemModel::modelReset, this, &frmMain::updateQueueCommands);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &frmMain::queueCommandsChanged);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &frmMain::queueCommandsChanged);
+    connect(model, &QAbstractItemModel::modelReset, this, &frmMain::queueCommandsChanged);
     connect(model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
                 // A running entry's percentage changes neither command.
                 if (roles.size() == 1 && roles.first() == QueueProgressRole)
                     return;
-                updateQueueCommands();
+                queueCommandsChanged();
             });
+    connect(mmuEdit, &QMenu::aboutToShow, this, &frmMain::updateQueueCommands);
     connect(lstFilename, &QListWidget::itemSelectionChanged, this, &frmMain::updateQueueCommands);
     // After the window's own reactions, which end the batch's figures.
     connect(m_driver.get(), &BatchDriver::batchStarting, this, &frmMain::updateQueueCommands);
     connect(m_driver.get(), &BatchDriver::batchEnded, this, &frmMain::updateQueueCommands);
     updateQueueCommands();
+}
+
+void frmMain::queueCommandsChanged()
+{
+    if (m_queueCommandsDue)
+        return;
+    m_queueCommandsDue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_queueCommandsDue = false;
+        updateQueueCommands();
+    });
 }
 
 void frmMain::updateQueueCommands()
@@ -70,9 +86,20 @@ void frmMain::mmuShowLog_Click()
 {
     const int position = selectedPosition();
     const QListWidgetItem* item = position >= 0 ? lstFilename->item(position) : nullptr;
-    const std::optional<RunRecord> record = runRecordOf(item);
+    std::optional<RunRecord> record = runRecordOf(item);
     if (!record)
         return;
+    if (record->keptOnly) {
+        const std::optional<RunRecord> kept = m_queueKeeper->keptRun(record->id);
+        if (kept) {
+            record = kept;
+        } else {
+            // Its file is gone: what the entry itself tells.
+            record->outcome = queueMarkOf(item);
+            record->reason = queueReasonOf(item);
+            record->log = QStringList{QStringLiteral("(The kept log of this run cannot be read.)")};
+        }
+    }
     if (!m_logWindow)
         m_logWindow = new frmLog(this);
     m_logWindow->showRecord(item->text(), *record);

@@ -21,12 +21,16 @@ struct RunRecord {
     qint64 ended = 0;
     QStringList log;         // the tool's log lines, oldest first
     qint64 logLinesDropped = 0; // earlier lines the bound let go
+    // Put back from the kept queue as its id alone: the rest is read from
+    // its file when it is shown.
+    bool keptOnly = false;
 
     bool operator==(const RunRecord& other) const
     {
         return id == other.id && source == other.source && destination == other.destination && commandLine == other.commandLine
                && outcome == other.outcome && reason == other.reason && started == other.started
-               && ended == other.ended && log == other.log && logLinesDropped == other.logLinesDropped;
+               && ended == other.ended && log == other.log && logLinesDropped == other.logLinesDropped
+               && keptOnly == other.keptOnly;
     }
     bool operator!=(const RunRecord& other) const { return !(*this == other); }
 };

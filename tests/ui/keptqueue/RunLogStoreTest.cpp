@@ -67,11 +67,20 @@ protected:
         writer.waitUntilWritten();
     }
 
+    // As the next start and then the log window read them: the ids with the
+    // queue, each run when it is shown.
     KeptEntries restore() const
     {
         const QueueFile::Contents contents = QueueFile::read(queuePath());
         KeptEntries entries = contents.entries;
-        RunLogStore(queuePath()).read(entries, contents.stamp);
+        const RunLogStore store(queuePath());
+        store.read(entries, contents.stamp);
+        for (KeptEntry& entry : entries) {
+            if (!entry.run)
+                continue;
+            EXPECT_TRUE(entry.run->keptOnly);
+            entry.run = store.readRun(entry.run->id);
+        }
         return entries;
     }
 

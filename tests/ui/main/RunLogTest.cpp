@@ -196,9 +196,10 @@ TEST_F(RunLogTest, LogsComeBackWithTheKeptQueueAfterARestart)
 
     auto w = startWindow(QMessageBox::Yes);
     ASSERT_TRUE(waitFor([&] { return w->lstFilename->count() == 2; }));
+    // Back by its id; the log window reads the rest.
     const std::optional<RunRecord> after = runRecordOf(w->lstFilename->item(0));
     ASSERT_TRUE(after.has_value());
-    EXPECT_EQ(*after, before);
+    EXPECT_EQ(after->id, before.id);
     EXPECT_FALSE(runRecordOf(w->lstFilename->item(1)).has_value());
 
     w->lstFilename->setCurrentRow(0);
@@ -221,12 +222,13 @@ TEST_F(RunLogTest, ConvertFailedAgainConvertsOnlyTheFailedAndStoppedEntriesInQue
         auto w = openWindow();
         w->setSimultaneousConversions(simultaneous);
         queue(*w, names);
+        QCoreApplication::processEvents();
         EXPECT_FALSE(w->mmuConvertFailedAgain->isEnabled()) << "nothing failed yet";
         const QueueMark marks[] = {QueueMark::Converted, QueueMark::Stopped, QueueMark::None,
                                    QueueMark::Failed,    QueueMark::Converted, QueueMark::Failed};
         for (int row = 0; row < names.size(); ++row)
             setQueueMark(w->lstFilename->item(row), marks[row], marks[row] == QueueMark::None ? "" : "earlier");
-        ASSERT_TRUE(w->mmuConvertFailedAgain->isEnabled());
+        ASSERT_TRUE(waitFor([&] { return w->mmuConvertFailedAgain->isEnabled(); }, 5000));
         EXPECT_EQ(w->mmuConvertFailedAgain->text(), "Convert Failed Again");
 
         // The order the entries started in; with two at once the tools may
@@ -251,6 +253,7 @@ TEST_F(RunLogTest, ConvertFailedAgainConvertsOnlyTheFailedAndStoppedEntriesInQue
             EXPECT_EQ(markAt(*w, row), after[row]) << row;
         EXPECT_EQ(reasonAt(*w, 0), "earlier") << "a converted entry is not touched";
         EXPECT_TRUE(w->lblSummary->text().startsWith("Last batch: 3 converted, 0 failed, 0 stopped in ")) << w->lblSummary->text().toStdString();
+        QCoreApplication::processEvents();
         EXPECT_FALSE(w->mmuConvertFailedAgain->isEnabled()) << "nothing failed any more";
     }
 }
