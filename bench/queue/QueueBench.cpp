@@ -221,7 +221,7 @@ KeptEntries sampleQueueWithRuns(int count)
         for (std::size_t line = 0; line < ToolOutputParser::kMaxLogLines; ++line)
             run.log << QStringLiteral("[mpeg4 @ 0x55d0c0a1b2c0] ac-tex damaged at %1 %2 (line %3)")
                            .arg(i % 40).arg(line % 30).arg(line);
-        entries[i].run = run;
+        entries[i].run = std::make_shared<const RunRecord>(run);
     }
     return entries;
 }
@@ -273,7 +273,8 @@ void logs()
         }
         auto w = window(QMessageBox::Yes);
         restore.push_back(timeMs([&] { w->queueKeeper().restore(entries); }));
-        snapshot.push_back(timeMs([&] { w->queueKeeper().snapshot(); }));
+        for (int i = 0; i < 10; ++i)
+            snapshot.push_back(timeMs([&] { w->queueKeeper().snapshot(); }));
     }
     std::printf("  queue file %lld bytes; runs beside it %lld bytes\n", static_cast<long long>(queueBytes),
                 static_cast<long long>(folderBytes));

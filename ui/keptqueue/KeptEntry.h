@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
 
 // One queue entry as it is kept on disk between runs.
 struct KeptEntry {
@@ -15,7 +14,7 @@ struct KeptEntry {
     QueueMark mark = QueueMark::None;
     QString reason;
     // Its latest run, when it has run; kept beside the queue file.
-    std::optional<RunRecord> run{};
+    SharedRunRecord run{};
 
     // Never run, or running when the queue was last kept: the program ended
     // before it was done.
@@ -24,7 +23,7 @@ struct KeptEntry {
     bool operator==(const KeptEntry& other) const
     {
         return name == other.name && folder == other.folder && mark == other.mark && reason == other.reason
-               && run == other.run;
+               && (run == other.run || (run && other.run && *run == *other.run));
     }
     bool operator!=(const KeptEntry& other) const { return !(*this == other); }
 };

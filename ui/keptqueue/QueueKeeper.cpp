@@ -105,7 +105,7 @@ void QueueKeeper::restore(const KeptEntries& entries)
         if (!entry.reason.isEmpty())
             item->setData(QueueReasonRole, entry.reason);
         if (entry.run)
-            setRunRecord(item, *entry.run);
+            setRunRecord(item, entry.run);
         m_names->addItem(item);
         m_folders->addItem(entry.folder);
     }

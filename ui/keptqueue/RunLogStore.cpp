@@ -195,7 +195,7 @@ void RunLogStore::read(KeptEntries& entries, const QByteArray& stamp) const
         RunRecord run;
         run.id = id;
         run.keptOnly = true;
-        entries[row].run = run;
+        entries[row].run = std::make_shared<const RunRecord>(run);
     }
 }
 

@@ -22,7 +22,7 @@ void frmMain::connectQueueCommands()
     connect(m_driver.get(), &BatchDriver::runRecorded, this,
             [this](const QPersistentModelIndex& entry, const RunRecord& record) {
                 if (entry.isValid())
-                    setRunRecord(lstFilename->item(entry.row()), record);
+                    setRunRecord(lstFilename->item(entry.row()), std::make_shared<const RunRecord>(record));
             });
 
     // The queue's changes come one entry at a time (a restore of thousands):
@@ -60,7 +60,7 @@ void frmMain::queueCommandsChanged()
 void frmMain::updateQueueCommands()
 {
     const int position = selectedPosition();
-    mmuShowLog->setEnabled(position >= 0 && runRecordOf(lstFilename->item(position)).has_value());
+    mmuShowLog->setEnabled(position >= 0 && runRecordOf(lstFilename->item(position)));
 
     bool anyFailed = false;
     if (!batchRunning()) {
@@ -86,9 +86,10 @@ void frmMain::mmuShowLog_Click()
 {
     const int position = selectedPosition();
     const QListWidgetItem* item = position >= 0 ? lstFilename->item(position) : nullptr;
-    std::optional<RunRecord> record = runRecordOf(item);
-    if (!record)
+    const SharedRunRecord shown = runRecordOf(item);
+    if (!shown)
         return;
+    std::optional<RunRecord> record = *shown;
     if (record->keptOnly) {
         const std::optional<RunRecord> kept = m_queueKeeper->keptRun(record->id);
         if (kept) {

@@ -29,16 +29,16 @@ void setQueueMark(QListWidgetItem* item, QueueMark mark, const QString& reason)
     item->setData(QueueReasonRole, reason);
 }
 
-std::optional<RunRecord> runRecordOf(const QListWidgetItem* item)
+SharedRunRecord runRecordOf(const QListWidgetItem* item)
 {
     const QVariant value = item ? item->data(QueueRunRole) : QVariant();
-    if (value.metaType() != QMetaType::fromType<RunRecord>())
-        return std::nullopt;
-    return value.value<RunRecord>();
+    if (value.metaType() != QMetaType::fromType<SharedRunRecord>())
+        return nullptr;
+    return value.value<SharedRunRecord>();
 }
 
-void setRunRecord(QListWidgetItem* item, const RunRecord& record)
+void setRunRecord(QListWidgetItem* item, SharedRunRecord record)
 {
-    if (item)
-        item->setData(QueueRunRole, QVariant::fromValue(record));
+    if (item && record)
+        item->setData(QueueRunRole, QVariant::fromValue(std::move(record)));
 }

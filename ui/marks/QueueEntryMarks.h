@@ -3,7 +3,6 @@
 #include "QueueMark.h"
 #include "RunRecord.h"
 
-#include <optional>
 
 #include <QString>
 #include <QVariant>
@@ -18,5 +17,5 @@ QString queueReasonOf(const QListWidgetItem* item);
 // Replaces both; a mark without a reason clears the reason.
 void setQueueMark(QListWidgetItem* item, QueueMark mark, const QString& reason = QString());
 // The entry's latest run; none while it has never run.
-std::optional<RunRecord> runRecordOf(const QListWidgetItem* item);
-void setRunRecord(QListWidgetItem* item, const RunRecord& record);
+SharedRunRecord runRecordOf(const QListWidgetItem* item);
+void setRunRecord(QListWidgetItem* item, SharedRunRecord record);

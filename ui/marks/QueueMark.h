@@ -13,6 +13,6 @@ constexpr int QueueReasonRole = Qt::UserRole + 2; // QString: why the run failed
 // int: the running entry's latest percentage, -1 while its tool has told none;
 // absent when it is not running. Changes often and is never kept.
 constexpr int QueueProgressRole = Qt::UserRole + 3;
-// RunRecord: the entry's latest run, from its end on; absent while it has
+// SharedRunRecord: the entry's latest run, from its end on; absent while it has
 // never run.
 constexpr int QueueRunRole = Qt::UserRole + 4;

@@ -7,8 +7,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <memory>
+
 // What an entry's latest run came to, for its log window: kept on the entry's
-// item (QueueRunRole) and with the kept queue. An entry that has never run has
+// item (QueueRunRole, as a SharedRunRecord) and with the kept queue. An entry that has never run has
 // none.
 struct RunRecord {
     QString id; // one run's own, 32 hexadecimal digits: its log's name where it is kept
@@ -35,4 +37,8 @@ struct RunRecord {
     bool operator!=(const RunRecord& other) const { return !(*this == other); }
 };
 
-Q_DECLARE_METATYPE(RunRecord)
+// Shared, never changed once made: a snapshot of thousands of entries copies
+// a pointer each, not a log each.
+using SharedRunRecord = std::shared_ptr<const RunRecord>;
+
+Q_DECLARE_METATYPE(SharedRunRecord)

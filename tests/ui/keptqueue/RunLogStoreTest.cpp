@@ -46,7 +46,7 @@ KeptEntries queueWithRuns(int count)
         if (i % 2 == 0) {
             entry.mark = QueueMark::Failed;
             entry.reason = QStringLiteral("The source is not a media file");
-            entry.run = sampleRun(idOf(i + 1), int(ToolOutputParser::kMaxLogLines));
+            entry.run = std::make_shared<const RunRecord>(sampleRun(idOf(i + 1), int(ToolOutputParser::kMaxLogLines)));
         }
         entries.append(entry);
     }
@@ -79,7 +79,8 @@ protected:
             if (!entry.run)
                 continue;
             EXPECT_TRUE(entry.run->keptOnly);
-            entry.run = store.readRun(entry.run->id);
+            const std::optional<RunRecord> run = store.readRun(entry.run->id);
+            entry.run = run ? std::make_shared<const RunRecord>(*run) : nullptr;
         }
         return entries;
     }
@@ -115,7 +116,7 @@ TEST_F(RunLogStoreTest, RunsComeBackWithTheirQueueAndGoWithTheirEntries)
 
     // Entries that go take their runs along; a new run replaces the old.
     KeptEntries fewer = entries.mid(0, 2);
-    fewer[0].run = sampleRun(idOf(99), 1);
+    fewer[0].run = std::make_shared<const RunRecord>(sampleRun(idOf(99), 1));
     writer.submit(fewer);
     writer.waitUntilWritten();
     EXPECT_EQ(logFiles(), QStringList{idOf(99) + ".log"});

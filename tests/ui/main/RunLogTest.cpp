@@ -189,7 +189,8 @@ TEST_F(RunLogTest, LogsComeBackWithTheKeptQueueAfterARestart)
         ASSERT_TRUE(runUntilBatchEnds(*w));
         queue(*w, {"never.avi"}); // left to convert: the next start asks
         ASSERT_EQ(markAt(*w, 0), QueueMark::Failed);
-        before = runRecordOf(w->lstFilename->item(0)).value_or(RunRecord());
+        ASSERT_TRUE(runRecordOf(w->lstFilename->item(0)));
+        before = *runRecordOf(w->lstFilename->item(0));
         ASSERT_EQ(before.log, (QStringList{"Invalid data found when processing input", "<b>not bold</b> &amp;"}));
         w->queueKeeper().flush();
     }
@@ -197,10 +198,10 @@ TEST_F(RunLogTest, LogsComeBackWithTheKeptQueueAfterARestart)
     auto w = startWindow(QMessageBox::Yes);
     ASSERT_TRUE(waitFor([&] { return w->lstFilename->count() == 2; }));
     // Back by its id; the log window reads the rest.
-    const std::optional<RunRecord> after = runRecordOf(w->lstFilename->item(0));
-    ASSERT_TRUE(after.has_value());
+    const SharedRunRecord after = runRecordOf(w->lstFilename->item(0));
+    ASSERT_TRUE(after);
     EXPECT_EQ(after->id, before.id);
-    EXPECT_FALSE(runRecordOf(w->lstFilename->item(1)).has_value());
+    EXPECT_FALSE(runRecordOf(w->lstFilename->item(1)));
 
     w->lstFilename->setCurrentRow(0);
     ASSERT_TRUE(w->mmuShowLog->isEnabled());
