@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,7 +47,9 @@ frmLog::frmLog(QWidget* parent)
     txtLog->setObjectName(QStringLiteral("txtLog"));
     txtLog->setReadOnly(true);
     txtLog->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    txtLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Paths and FFmpeg's lines run long: wrapped, the whole line is in view.
+    txtLog->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtLog->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     txtLog->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
     cmdCopy = new QPushButton(QStringLiteral("Copy"), this);
