@@ -253,6 +253,16 @@ TEST_F(RunLogTest, ConvertFailedAgainConvertsOnlyTheFailedAndStoppedEntriesInQue
         for (int row = 0; row < names.size(); ++row)
             EXPECT_EQ(markAt(*w, row), after[row]) << row;
         EXPECT_EQ(reasonAt(*w, 0), "earlier") << "a converted entry is not touched";
+        // Either way each run is recorded on its entry.
+        EXPECT_FALSE(runRecordOf(w->lstFilename->item(0)));
+        for (const int row : {1, 3, 5}) {
+            const SharedRunRecord run = runRecordOf(w->lstFilename->item(row));
+            ASSERT_TRUE(run) << row;
+            EXPECT_EQ(run->outcome, QueueMark::Converted);
+            EXPECT_EQ(run->source, inputPath(names[row]));
+            EXPECT_TRUE(run->commandLine.contains(inputPath(names[row]))) << run->commandLine.toStdString();
+            EXPECT_GE(run->ended, run->started);
+        }
         EXPECT_TRUE(w->lblSummary->text().startsWith("Last batch: 3 converted, 0 failed, 0 stopped in ")) << w->lblSummary->text().toStdString();
         QCoreApplication::processEvents();
         EXPECT_FALSE(w->mmuConvertFailedAgain->isEnabled()) << "nothing failed any more";
