@@ -41,11 +41,21 @@ protected:
 
     std::string runLog() const { return folder.file("runs.log"); }
 
-    void steer(const QString& name, const char* settings) const
+    void steer(const QString& name, const char* settings) const { MainWindowTest::steer(inputPath(name), settings); }
+
+    // A shown window whose batch of these entries has ended: "bad.avi" failed
+    // with a log, the others were converted.
+    std::unique_ptr<frmMain> shownAfterBatch(const QStringList& names)
     {
-        QFile file(inputPath(name) + ".fake");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(settings);
+        for (const QString& name : names)
+            steer(name, name == "bad.avi" ? kFailingWithLog : kGood);
+        auto w = openWindow();
+        showWindow(*w);
+        queue(*w, names);
+        w->Combo1->setCurrentText("MP3 Sound (MP3)");
+        w->imgConvert_Click();
+        EXPECT_TRUE(runUntilBatchEnds(*w));
+        return w;
     }
 
     // The sources of every run, in the order the runs began.
@@ -94,14 +104,7 @@ protected:
 
 TEST_F(RunLogTest, ShowLogOnAFailedEntryThroughTheContextMenuShowsItsRunAsPlainTextAndCopiesIt)
 {
-    steer("good.avi", kGood);
-    steer("bad.avi", kFailingWithLog);
-    auto w = openWindow();
-    showWindow(*w);
-    queue(*w, {"good.avi", "bad.avi"});
-    w->Combo1->setCurrentText("MP3 Sound (MP3)");
-    w->imgConvert_Click();
-    ASSERT_TRUE(runUntilBatchEnds(*w));
+    auto w = shownAfterBatch({"good.avi", "bad.avi"});
     ASSERT_EQ(markAt(*w, 1), QueueMark::Failed);
     queue(*w, {"later.avi"}); // never run
 
@@ -145,13 +148,7 @@ TEST_F(RunLogTest, ShowLogOnAFailedEntryThroughTheContextMenuShowsItsRunAsPlainT
 
 TEST_F(RunLogTest, TheMenuKeyOpensTheMenuOfTheSelectedEntryAndTheEditMenuShowsItsLog)
 {
-    steer("bad.avi", kFailingWithLog);
-    steer("good.avi", kGood);
-    auto w = openWindow();
-    showWindow(*w);
-    queue(*w, {"bad.avi", "good.avi"});
-    w->imgConvert_Click();
-    ASSERT_TRUE(runUntilBatchEnds(*w));
+    auto w = shownAfterBatch({"bad.avi", "good.avi"});
 
     w->lstFilename->setCurrentRow(1);
     w->lstFilename->setFocus();
