@@ -137,10 +137,16 @@ TEST_F(RunLogStoreTest, AQueueFileOfTheEarlierKindOrAnotherQueueGetsNoRuns)
     ASSERT_TRUE(QueueFile::write(queuePath(), plain));
     EXPECT_EQ(restore(), plain);
 
-    // The index of another queue (a copy that could not keep its runs).
+    // The index of another queue, shorter or of as many entries (written
+    // by a version that does not keep runs, after this one).
     keep(entries);
     ASSERT_TRUE(QueueFile::write(queuePath(), plain.mid(0, 2)));
     EXPECT_EQ(restore(), plain.mid(0, 2));
+    keep(entries);
+    KeptEntries other = plain;
+    other[0].name = QStringLiteral("another.avi");
+    ASSERT_TRUE(QueueFile::write(queuePath(), other));
+    EXPECT_EQ(restore(), other);
 }
 
 TEST_F(RunLogStoreTest, WhatIsNotAWholeRunOrNamesAnotherFileReadsAsNoRun)
