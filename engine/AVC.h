@@ -6,6 +6,8 @@
 
 #include "platform/ToolProcess.h"
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -89,6 +91,14 @@ public:
     // when a failed run gave none, how the tool ended. Empty when there is
     // nothing to tell. Reset when a run starts, kept through its Complete.
     std::string FailureReason() const;
+    // The latest run, kept through its Complete until the next start: its
+    // command line, source and destination, and the tool's "log: " lines
+    // (the last ToolOutputParser::kMaxLogLines, with how many went before).
+    const std::string& RunCommandLine() const { return m_runCommandLine; }
+    const std::string& RunSourceFile() const { return m_runSourceFile; }
+    const std::string& RunDestFile() const { return m_runDestFile; }
+    const std::deque<std::string>& RunLog() const { return m_output.log(); }
+    std::size_t RunLogLinesDropped() const { return m_output.logLinesDropped(); }
 
     // Event handlers, called synchronously: the handler has run when the
     // raising statement returns. A handler may call back into the converter.
@@ -122,7 +132,10 @@ private:
     RunResult m_lastRunResult = RunResult::None;
     ToolOutputParser m_output;
     std::string m_toolEnd; // how a failed run's tool ended, when it gave no reason
-    std::string m_runDestFile; // the running tool's destination; the settings are cleared at its end
+    // The settings are cleared at a run's end; these stay.
+    std::string m_runCommandLine;
+    std::string m_runSourceFile;
+    std::string m_runDestFile;
     PollTimer* m_timer1 = nullptr;
 
     ConverterSettings m_settings;

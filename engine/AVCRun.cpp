@@ -35,6 +35,9 @@ void AVC::StartToolProcess(const std::string& CommandLine)
     m_timer1->watchOutput(-1, {});
     m_output.reset();
     m_toolEnd.clear();
+    m_runCommandLine = CommandLine;
+    m_runSourceFile = m_settings.SourceFile;
+    m_runDestFile = m_settings.DestFile;
     const auto priority = m_lowPriority ? platform::ToolProcess::Priority::Low : platform::ToolProcess::Priority::Normal;
     if (!m_process.start(CommandLine, priority)) {
         // Without this the owner would wait for a Complete that never comes.
@@ -42,7 +45,6 @@ void AVC::StartToolProcess(const std::string& CommandLine)
         return;
     }
     ++m_runId;
-    m_runDestFile = m_settings.DestFile;
     m_running = true;
     m_cancelled = false;
     m_timer1->setInterval(kPollIntervalMs);

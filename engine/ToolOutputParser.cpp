@@ -6,6 +6,7 @@ namespace {
 
 constexpr char kProgressPrefix[] = "progress ";
 constexpr char kErrorPrefix[] = "error:";
+constexpr char kLogPrefix[] = "log:";
 
 bool startsWith(const std::string& text, const char* prefix)
 {
@@ -65,6 +66,8 @@ void ToolOutputParser::reset()
     m_lineCut = false;
     m_progress = -1;
     m_reason.clear();
+    m_log.clear();
+    m_logDropped = 0;
 }
 
 void ToolOutputParser::feed(const char* data, std::size_t size)
@@ -106,7 +109,28 @@ void ToolOutputParser::takeLine()
         std::string reason = trimmed(m_line, std::strlen(kErrorPrefix));
         if (!reason.empty())
             m_reason = m_lineCut ? reason + "..." : std::move(reason);
+    } else if (startsWith(m_line, kLogPrefix)) {
+        takeLogLine();
     }
     m_line.clear();
     m_lineCut = false;
+}
+
+void ToolOutputParser::takeLogLine()
+{
+    bool cut = m_lineCut;
+    if (m_line.size() > kMaxLogLineBytes) {
+        m_line.resize(kMaxLogLineBytes);
+        cut = true;
+    }
+    if (cut)
+        dropCutCharacter(m_line);
+    std::string text = trimmed(m_line, std::strlen(kLogPrefix));
+    if (cut)
+        text += "...";
+    if (m_log.size() == kMaxLogLines) {
+        m_log.pop_front();
+        ++m_logDropped;
+    }
+    m_log.push_back(std::move(text));
 }

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-3}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(command_line dialect ffmpeg_log tool_output queue_file)
+[ ${#targets[@]} -gt 0 ] || targets=(command_line dialect ffmpeg_log tool_output queue_file run_log)
 
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}"

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the main window (docs/main-window.png with
 # files queued, docs/converting.png while a batch runs, docs/batch-finished.png
-# after it, a failure selected, docs/two-at-a-time.png while a batch converts
-# two at a time, docs/paused.png once that batch is paused,
-# docs/when-done-countdown.png as a batch is followed by sleep) under Xvfb
-# with the Openbox window manager,
-# from the build in build-tests (or $BUILD).
+# after it, a failure selected, docs/queue-menu.png with the queue's context
+# menu on that failure, docs/log-window.png with its log, docs/two-at-a-time.png
+# while a batch converts two at a time, docs/paused.png once that batch is
+# paused, docs/when-done-countdown.png as a batch is followed by sleep) under
+# Xvfb with the Openbox window manager, from the build in build-tests (or $BUILD).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD

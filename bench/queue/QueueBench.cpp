@@ -4,13 +4,16 @@
 // window's event loop is held while such a queue is being kept, and how long
 // each queue operation holds it with that many entries queued.
 //
-//   queue_bench [--entries 10000] [--runs 15] [--only writing|restoring|holding|operations]
+//   queue_bench [--entries 10000] [--runs 15] [--only writing|restoring|holding|operations|logs]
 #include "BatchRig.h"
 #include "Stats.h"
 #include "TimedApplication.h"
 
 #include "support/TestProgramFolder.h"
+#include "engine/ToolOutputParser.h"
 #include "ui/keptqueue/QueueFile.h"
+#include "ui/keptqueue/QueueFileWriter.h"
+#include "ui/keptqueue/RunLogStore.h"
 #include "ui/keptqueue/QueueKeeper.h"
 #include "ui/main/QueueList.h"
 #include "ui/main/frmMain.h"
@@ -18,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QSettings>
@@ -196,6 +200,91 @@ void restoring()
     printRow("read + parse + check the file", read);
     printRow("put back into the two lists", restore);
     printRow("window shown to queue back (all of the above)", start);
+}
+
+// The sample queue with every entry's latest run kept, each with a full log
+// of lines as FFmpeg writes them.
+KeptEntries sampleQueueWithRuns(int count)
+{
+    KeptEntries entries = sampleQueue(count);
+    for (int i = 0; i < entries.size(); ++i) {
+        RunRecord run;
+        run.id = QStringLiteral("%1").arg(i + 1, 32, 16, QLatin1Char('0'));
+        run.source = entries[i].folder + QLatin1Char('/') + entries[i].name;
+        run.destination = QStringLiteral("/home/ann/Media/") + entries[i].name + QStringLiteral(".avi");
+        run.commandLine = QStringLiteral("/opt/reelshift/avcodec.dll -y -i \"%1\" \"%2\"")
+                              .arg(run.source, run.destination);
+        run.outcome = QueueMark::Failed;
+        run.reason = QStringLiteral("FFmpeg could not read the source");
+        run.started = 1765838400000 + i * 1000;
+        run.ended = run.started + 950;
+        for (std::size_t line = 0; line < ToolOutputParser::kMaxLogLines; ++line)
+            run.log << QStringLiteral("[mpeg4 @ 0x55d0c0a1b2c0] ac-tex damaged at %1 %2 (line %3)")
+                           .arg(i % 40).arg(line % 30).arg(line);
+        entries[i].run = std::make_shared<const RunRecord>(run);
+    }
+    return entries;
+}
+
+void logs()
+{
+    std::printf("\n%d entries, each with a run of %zu log lines\n", g_entries, ToolOutputParser::kMaxLogLines);
+    std::vector<double> plain, first, later, snapshot, read, readOne, restore;
+    qint64 folderBytes = 0;
+    qint64 queueBytes = 0;
+    for (int run = 0; run < std::max(1, g_runs / 5); ++run) {
+        Place place;
+        const QString path = QueueKeeper::defaultPath();
+        const KeptEntries withoutRuns = sampleQueue(g_entries);
+        KeptEntries entries = sampleQueueWithRuns(g_entries);
+        plain.push_back(timeMs([&] { QueueFile::write(path, withoutRuns); }));
+        {
+            QueueFileWriter writer(path);
+            first.push_back(timeMs([&] {
+                writer.submit(entries);
+                writer.waitUntilWritten();
+            }));
+            // The keep a change of one mark brings: no run is new.
+            for (int change = 0; change < 5; ++change) {
+                entries[change].mark = QueueMark::Converted;
+                later.push_back(timeMs([&] {
+                    writer.submit(entries);
+                    writer.waitUntilWritten();
+                }));
+            }
+        }
+        folderBytes = 0;
+        const QString folder = RunLogStore(path).folder();
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
+            folderBytes += file.size();
+        queueBytes = QFileInfo(path).size();
+        KeptEntries back;
+        read.push_back(timeMs([&] {
+            const QueueFile::Contents contents = QueueFile::read(path);
+            back = contents.entries;
+            RunLogStore(path).read(back, contents.stamp);
+        }));
+        for (int i = 0; i < 20; ++i) {
+            const int row = i * (g_entries / 20);
+            std::optional<RunRecord> one;
+            readOne.push_back(timeMs([&] { one = RunLogStore(path).readRun(back[row].run->id); }));
+            if (!one || *one != *entries[row].run)
+                std::printf("  the run read back differs!\n");
+        }
+        auto w = window(QMessageBox::Yes);
+        restore.push_back(timeMs([&] { w->queueKeeper().restore(entries); }));
+        for (int i = 0; i < 10; ++i)
+            snapshot.push_back(timeMs([&] { w->queueKeeper().snapshot(); }));
+    }
+    std::printf("  queue file %lld bytes; runs beside it %lld bytes\n", static_cast<long long>(queueBytes),
+                static_cast<long long>(folderBytes));
+    printRow("keep without runs (the queue file alone, as before)", plain);
+    printRow("first keep with runs (every run written once)", first);
+    printRow("a later keep (one mark changed, no new run)", later);
+    printRow("snapshot of the lists with runs (GUI thread)", snapshot);
+    printRow("read the queue file and the runs' index (a start)", read);
+    printRow("read one run's file (Show Log...)", readOne);
+    printRow("put back into the two lists, runs included", restore);
 }
 
 // Records the event loop from now until stop() returns true and every write
@@ -473,6 +562,8 @@ int main(int argc, char** argv)
         holding(app);
     if (wanted("operations"))
         operations(app);
+    if (wanted("logs"))
+        logs();
     std::printf("load after %s\n", loadAverage().c_str());
     return 0;
 }

@@ -170,3 +170,44 @@ TEST(ToolOutputParserTest, AnOverLongLineIsBounded)
     feed(parser, "progress " + std::string(2 * ToolOutputParser::kMaxLineBytes, ' ') + "77\n");
     EXPECT_EQ(parser.progress(), 9);
 }
+
+TEST(ToolOutputParserTest, LogLinesAreKeptInOrderTheLatestOnesWithinBounds)
+{
+    ToolOutputParser parser;
+    // Cut at every position: a line counts once its end has come.
+    for (std::size_t cut = 0; cut <= kOutput.size(); ++cut) {
+        parser.reset();
+        feed(parser, kOutput.substr(0, cut));
+        feed(parser, kOutput.substr(cut));
+        parser.finish();
+        ASSERT_EQ(std::vector<std::string>(parser.log().begin(), parser.log().end()),
+                  (std::vector<std::string>{"starting", "progress 99"}))
+            << cut;
+    }
+
+    parser.reset();
+    const std::size_t lines = ToolOutputParser::kMaxLogLines + 250;
+    for (std::size_t i = 0; i < lines; ++i)
+        feed(parser, "log: line " + std::to_string(i) + "\nprogress 3\n");
+    ASSERT_EQ(parser.log().size(), ToolOutputParser::kMaxLogLines);
+    EXPECT_EQ(parser.log().front(), "line 250");
+    EXPECT_EQ(parser.log().back(), "line " + std::to_string(lines - 1));
+    EXPECT_EQ(parser.logLinesDropped(), 250u);
+
+    // One line past the line bound, and one past the log's own, shorter one.
+    std::string letters;
+    while (letters.size() < 2 * ToolOutputParser::kMaxLineBytes)
+        letters += "é";
+    for (const std::size_t size : {ToolOutputParser::kMaxLogLineBytes + 7, letters.size()}) {
+        feed(parser, "log: x" + letters.substr(0, size) + "\n");
+        const std::string& kept = parser.log().back();
+        EXPECT_LE(kept.size(), ToolOutputParser::kMaxLogLineBytes);
+        EXPECT_GT(kept.size(), ToolOutputParser::kMaxLogLineBytes - 16);
+        EXPECT_TRUE(isUtf8(kept));
+        EXPECT_EQ(kept.substr(kept.size() - 3), "...");
+    }
+
+    parser.reset();
+    EXPECT_TRUE(parser.log().empty());
+    EXPECT_EQ(parser.logLinesDropped(), 0u);
+}

@@ -206,6 +206,41 @@ TEST_F(ToolRun, ProgressAndReasonLastThroughCompleteAndTheNextRunStartsAfresh)
     EXPECT_EQ(avc.FailureReason(), "");
 }
 
+TEST_F(ToolRun, TheRunsLogAndCommandLineLastThroughCompleteAndTheNextRunStartsAfresh)
+{
+    folder.installFakeTool();
+    ::setenv("FAKE_TOOL_TEXT", "log: Invalid data found\nprogress 4\nlog: second\nerror: The file cannot be read\n", 1);
+    ::setenv("FAKE_TOOL_EXIT", "2", 1);
+    std::vector<std::string> seenLog;
+    std::string seenCommandLine;
+    std::vector<std::string> nextLog{"unset"};
+    avc.OnComplete([&] {
+        log.push_back("Complete");
+        if (seenLog.empty()) {
+            seenLog.assign(avc.RunLog().begin(), avc.RunLog().end());
+            seenCommandLine = avc.RunCommandLine();
+            ::setenv("FAKE_TOOL_TEXT", "", 1);
+            ::setenv("FAKE_TOOL_EXIT", "0", 1);
+            avc.SourceFile("/in/second.avi");
+            avc.DestFile("/out/second.avi.mp3");
+            avc.ConvertMedia(true);
+            nextLog.assign(avc.RunLog().begin(), avc.RunLog().end());
+        }
+    });
+    setPaths();
+    avc.ConvertMedia(true);
+    ASSERT_GT(tickUntilComplete(), 0);
+    EXPECT_EQ(seenLog, (std::vector<std::string>{"Invalid data found", "second"}));
+    EXPECT_NE(seenCommandLine.find("/in/clip.avi"), std::string::npos) << seenCommandLine;
+    EXPECT_NE(seenCommandLine.find("/out/clip.avi.mp3"), std::string::npos) << seenCommandLine;
+    EXPECT_TRUE(nextLog.empty());
+
+    ASSERT_GT(tickUntilComplete(), 0);
+    EXPECT_EQ(avc.RunSourceFile(), "/in/second.avi");
+    EXPECT_EQ(avc.RunDestFile(), "/out/second.avi.mp3");
+    EXPECT_NE(avc.RunCommandLine().find("/in/second.avi"), std::string::npos);
+}
+
 TEST_F(ToolRun, AFailureWithoutAReasonTellsHowTheToolEnded)
 {
     folder.installFakeTool();

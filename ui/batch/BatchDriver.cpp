@@ -3,7 +3,9 @@
 #include "ConversionSlot.h"
 
 #include <QAbstractItemModel>
+#include <QDateTime>
 #include <QFile>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -30,6 +32,27 @@ void BatchDriver::setWindowLane(WindowLane lane)
 
 void BatchDriver::start(int count)
 {
+    m_onlySome = false;
+    m_only.clear();
+    startSlots(count);
+}
+
+void BatchDriver::startOnly(const QList<QPersistentModelIndex>& entries, int count)
+{
+    m_onlySome = true;
+    m_only = QSet<QPersistentModelIndex>(entries.begin(), entries.end());
+    if (count > 1) {
+        startSlots(count);
+        return;
+    }
+    const QPersistentModelIndex first = firstInBatch();
+    if (first.isValid())
+        m_lane.select(first.row());
+    startSelected(false);
+}
+
+void BatchDriver::startSlots(int count)
+{
     m_follow = false;
     // Slots are kept for the driver's life: the one whose Complete ended the
     // last batch may still be on the stack below this start.
@@ -47,6 +70,10 @@ void BatchDriver::start(int count)
 
 void BatchDriver::startSelected(bool fromStart)
 {
+    if (fromStart) {
+        m_onlySome = false;
+        m_only.clear();
+    }
     m_follow = true;
     m_slotsInUse = 1;
     if (fromStart && m_names.rowCount() > 0)
@@ -138,6 +165,7 @@ void BatchDriver::startOnWindow()
     const QPersistentModelIndex entry = row >= 0 ? QPersistentModelIndex(m_names.index(row, 0)) : QPersistentModelIndex();
     m_windowEntry = entry;
     m_windowNote.clear();
+    m_windowStarted = QDateTime::currentMSecsSinceEpoch();
     emit entryStarting(entry);
 
     const int errorsBefore = m_errorEvents;
@@ -162,6 +190,7 @@ void BatchDriver::windowRunEnded(QueueMark mark, const QString& reason)
     const QString note = m_windowNote;
     m_windowEntry = QPersistentModelIndex();
     m_windowNote.clear();
+    emit runRecorded(entry, recordOfRun(m_settings.converter(), mark, reason, m_windowStarted));
     emit entryEnded(entry, mark, reason, note);
     fillOrEnd();
 }
@@ -174,6 +203,7 @@ void BatchDriver::windowErrorEvent(const QString& message)
     m_stopStarting = true;
     const QPersistentModelIndex entry = m_windowEntry;
     m_windowEntry = QPersistentModelIndex();
+    emit runRecorded(entry, recordOfRun(nullptr, QueueMark::Failed, message, m_windowStarted));
     emit errorRaised(entry, message);
     m_windowNote.clear();
 }
@@ -187,8 +217,12 @@ std::string BatchDriver::takeWindowOutputName(const std::string& folder, const s
 QPersistentModelIndex BatchDriver::nextEntry() const
 {
     if (m_follow) {
-        const int row = m_lane.selectedRow() + 1;
-        return row < m_names.rowCount() ? QPersistentModelIndex(m_names.index(row, 0)) : QPersistentModelIndex();
+        for (int row = m_lane.selectedRow() + 1; row < m_names.rowCount(); ++row) {
+            const QPersistentModelIndex candidate(m_names.index(row, 0));
+            if (inBatch(candidate))
+                return candidate;
+        }
+        return QPersistentModelIndex();
     }
     // Entries join the queue at its end only and the batch starts them in
     // queue order, so the next one follows the latest started, unless that
@@ -196,14 +230,34 @@ QPersistentModelIndex BatchDriver::nextEntry() const
     const int count = m_names.rowCount();
     for (int row = m_lastStarted.isValid() ? m_lastStarted.row() + 1 : 0; row < count; ++row) {
         const QPersistentModelIndex candidate(m_names.index(row, 0));
-        if (!m_started.contains(candidate))
+        if (!m_started.contains(candidate) && inBatch(candidate))
             return candidate;
     }
     return QPersistentModelIndex();
 }
 
+bool BatchDriver::inBatch(const QPersistentModelIndex& entry) const
+{
+    return !m_onlySome || m_only.contains(entry);
+}
+
+QPersistentModelIndex BatchDriver::firstInBatch() const
+{
+    QPersistentModelIndex first;
+    for (const QPersistentModelIndex& entry : m_only) {
+        if (entry.isValid() && (!first.isValid() || entry.row() < first.row()))
+            first = entry;
+    }
+    return first;
+}
+
 int BatchDriver::entriesNotStarted() const
 {
+    if (m_onlySome) {
+        return int(std::count_if(m_only.begin(), m_only.end(), [this](const QPersistentModelIndex& entry) {
+            return entry.isValid() && !m_started.contains(entry);
+        }));
+    }
     const int count = m_names.rowCount();
     if (m_lastStarted.isValid())
         return count - m_lastStarted.row() - 1;
@@ -310,6 +364,7 @@ void BatchDriver::slotComplete(ConversionSlot& slot)
     const QString reason = slot.converter() ? QString::fromStdString(slot.converter()->FailureReason()) : QString();
     const QString note = slot.note();
     slot.clearEntry();
+    emit runRecorded(entry, recordOfRun(slot.converter(), mark, reason, slot.started()));
     emit entryEnded(entry, mark, reason, note);
 
     if (m_filling)
@@ -324,6 +379,7 @@ void BatchDriver::slotErrorEvent(ConversionSlot& slot, const QString& message)
     m_stopStarting = true;
     const QPersistentModelIndex entry = slot.entry();
     slot.clearEntry();
+    emit runRecorded(entry, recordOfRun(nullptr, QueueMark::Failed, message, slot.started()));
     emit errorRaised(entry, message);
 }
 
@@ -344,4 +400,24 @@ std::string BatchDriver::takeOutputName(const QPersistentModelIndex& entry, cons
                          : QStringLiteral("Saved as \"%1\": another file of this batch is saved as \"%2\"")
                                .arg(name, plain);
     return QFile::encodeName(name).toStdString();
+}
+
+RunRecord BatchDriver::recordOfRun(const AVC* converter, QueueMark mark, const QString& reason, qint64 started) const
+{
+    auto decoded = [](const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); };
+    RunRecord record;
+    record.id = QUuid::createUuid().toString(QUuid::Id128);
+    record.outcome = mark;
+    record.reason = reason;
+    record.started = started;
+    record.ended = QDateTime::currentMSecsSinceEpoch();
+    if (converter) {
+        record.source = decoded(converter->RunSourceFile());
+        record.destination = decoded(converter->RunDestFile());
+        record.commandLine = decoded(converter->RunCommandLine());
+        for (const std::string& line : converter->RunLog())
+            record.log << QString::fromUtf8(line);
+        record.logLinesDropped = qint64(converter->RunLogLinesDropped());
+    }
+    return record;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/AVC.h"
 #include "ui/marks/QueueMark.h"
+#include "ui/marks/RunRecord.h"
 
 #include <QObject>
 #include <QPersistentModelIndex>
@@ -71,6 +72,9 @@ public:
     // Starts a batch that converts count entries at once. batchEnded follows,
     // once, when no entry is left to start and none runs.
     void start(int count);
+    // Starts a batch of only these entries, in queue order, count at once;
+    // with 1 on the window's lane, the selection following the batch.
+    void startOnly(const QList<QPersistentModelIndex>& entries, int count);
     bool running() const { return m_running; }
     // Tools running now in the driver's own slots.
     int runningCount() const;
@@ -117,6 +121,8 @@ signals:
     // A running entry's tool spoke; lead: the first running slot's, one pace
     // for an animation.
     void entryProgress(const QPersistentModelIndex& entry, int percent, bool lead);
+    // What an entry's run came to, just before its entryEnded or errorRaised.
+    void runRecorded(const QPersistentModelIndex& entry, const RunRecord& record);
     // An entry's run ended so; note: why its output has another name.
     void entryEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason, const QString& note);
     // The converter could not start an entry: it failed, no further entry
@@ -128,7 +134,12 @@ signals:
 
 private:
     friend class ConversionSlot;
+    void startSlots(int count);
     void fillOrEnd();
+    bool inBatch(const QPersistentModelIndex& entry) const;
+    QPersistentModelIndex firstInBatch() const;
+    // The record of a run that ended on converter (null: it never started).
+    RunRecord recordOfRun(const AVC* converter, QueueMark mark, const QString& reason, qint64 started) const;
     void fillSlots();
     void startOnWindow();
     void end();
@@ -153,10 +164,13 @@ private:
     bool m_stopStarting = false; // an error or a refused start: no further entry starts
     int m_errorEvents = 0;
     QSet<QPersistentModelIndex> m_started; // by this batch
+    bool m_onlySome = false;               // the batch starts only these:
+    QSet<QPersistentModelIndex> m_only;
     QPersistentModelIndex m_lastStarted;
     bool m_follow = false; // one at a time, on the window's lane
     WindowLane m_lane;
     QPersistentModelIndex m_windowEntry; // follows moves, invalid once removed
     QString m_windowNote;                // why its output has another name
+    qint64 m_windowStarted = 0;
     BatchOutputNames m_outputNames;
 };

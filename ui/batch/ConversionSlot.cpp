@@ -2,6 +2,7 @@
 
 #include "BatchDriver.h"
 
+#include <QDateTime>
 #include <QFile>
 
 ConversionSlot::ConversionSlot(BatchDriver& driver, ProfileHost& settings, int number)
@@ -31,6 +32,7 @@ void ConversionSlot::start(const QPersistentModelIndex& entry, const QString& fi
     m_fileName = QFile::encodeName(fileName).toStdString();
     m_directory = QFile::encodeName(directory).toStdString();
     m_note.clear();
+    m_started = QDateTime::currentMSecsSinceEpoch();
     m_profileConverter.ConvertWithProfile(profileName);
 }
 

@@ -37,6 +37,8 @@ public:
     const QPersistentModelIndex& entry() const { return m_entry; }
     // Why the entry's output has another name; empty when it has its own.
     const QString& note() const { return m_note; }
+    // When the entry started, in milliseconds since the epoch.
+    qint64 started() const { return m_started; }
     // The slot is done with its entry.
     void clearEntry();
 
@@ -68,4 +70,5 @@ private:
     std::string m_fileName;
     std::string m_directory;
     QString m_note;
+    qint64 m_started = 0;
 };

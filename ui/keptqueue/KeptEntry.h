@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ui/marks/QueueMark.h"
+#include "ui/marks/RunRecord.h"
 
 #include <QList>
 #include <QString>
+
 
 // One queue entry as it is kept on disk between runs.
 struct KeptEntry {
@@ -11,6 +13,8 @@ struct KeptEntry {
     QString folder;
     QueueMark mark = QueueMark::None;
     QString reason;
+    // Its latest run, when it has run; kept beside the queue file.
+    SharedRunRecord run{};
 
     // Never run, or running when the queue was last kept: the program ended
     // before it was done.
@@ -18,7 +22,8 @@ struct KeptEntry {
 
     bool operator==(const KeptEntry& other) const
     {
-        return name == other.name && folder == other.folder && mark == other.mark && reason == other.reason;
+        return name == other.name && folder == other.folder && mark == other.mark && reason == other.reason
+               && (run == other.run || (run && other.run && *run == *other.run));
     }
     bool operator!=(const KeptEntry& other) const { return !(*this == other); }
 };

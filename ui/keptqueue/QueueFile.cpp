@@ -1,11 +1,12 @@
 #include "QueueFile.h"
 
+#include "KeptText.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <optional>
 
@@ -17,109 +18,16 @@ const QByteArray kChecksum = QByteArrayLiteral("sha256");
 constexpr char kFieldSeparator = '\t';
 constexpr int kFields = 4;
 
-bool isDigits(const QByteArray& text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    return true;
-}
+using keptText::checksum;
+using keptText::escape;
+using keptText::isDigits;
+using keptText::unescape;
 
-int hexValue(QChar c)
+bool failWith(const QFileDevice& file, QString* error)
 {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
-QByteArray checksum(const QByteArray& body)
-{
-    return QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex();
-}
-
-void appendCodeUnit(QString& out, char16_t unit)
-{
-    out += QStringLiteral("\\u%1").arg(unsigned(unit), 4, 16, QLatin1Char('0'));
-}
-
-// Tabs and line ends would split the line; other control characters and
-// unpaired surrogates would not survive UTF-8. All become escapes.
-QString escape(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const char16_t unit = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out += c;
-            out += text.at(++i);
-        } else if (c.isSurrogate()) {
-            appendCodeUnit(out, unit);
-        } else if (unit == u'\\') {
-            out += QLatin1String("\\\\");
-        } else if (unit == u'\t') {
-            out += QLatin1String("\\t");
-        } else if (unit == u'\n') {
-            out += QLatin1String("\\n");
-        } else if (unit == u'\r') {
-            out += QLatin1String("\\r");
-        } else if (unit < 0x20 || unit == 0x7f) {
-            appendCodeUnit(out, unit);
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-std::optional<QString> unescape(const QByteArray& field)
-{
-    // A name may start with U+FEFF, which fromUtf8() drops as a byte-order mark.
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    const QString text = decoder(field);
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\\')) {
-            out += c;
-            continue;
-        }
-        if (++i >= text.size())
-            return std::nullopt;
-        switch (text.at(i).unicode()) {
-        case u'\\': out += QLatin1Char('\\'); break;
-        case u't': out += QLatin1Char('\t'); break;
-        case u'n': out += QLatin1Char('\n'); break;
-        case u'r': out += QLatin1Char('\r'); break;
-        case u'u': {
-            // Exactly four hex digits follow.
-            if (i + 4 >= text.size())
-                return std::nullopt;
-            uint unit = 0;
-            for (int k = 1; k <= 4; ++k) {
-                const int digit = hexValue(text.at(i + k));
-                if (digit < 0)
-                    return std::nullopt;
-                unit = unit * 16 + uint(digit);
-            }
-            out += QChar(char16_t(unit));
-            i += 4;
-            break;
-        }
-        default: return std::nullopt;
-        }
-    }
-    return out;
+    if (error)
+        *error = file.errorString();
+    return false;
 }
 
 std::optional<KeptEntry> decodeLine(const QByteArray& line)
@@ -159,9 +67,16 @@ QByteArray QueueFile::encode(const KeptEntries& entries)
     return data;
 }
 
+QByteArray QueueFile::stampOf(const QByteArray& data)
+{
+    const qsizetype firstEnd = data.indexOf('\n');
+    const qsizetype secondEnd = firstEnd < 0 ? -1 : data.indexOf('\n', firstEnd + 1);
+    return secondEnd < 0 ? QByteArray() : data.mid(firstEnd + 1, secondEnd - firstEnd - 1);
+}
+
 QueueFile::Contents QueueFile::decode(const QByteArray& data)
 {
-    const Contents unreadable{State::Unreadable, {}};
+    const Contents unreadable{State::Unreadable, {}, {}};
 
     const qsizetype firstEnd = data.indexOf('\n');
     if (firstEnd < 0)
@@ -173,7 +88,7 @@ QueueFile::Contents QueueFile::decode(const QByteArray& data)
     const int version = first[1].toInt(&ok);
     // A later version may lay out everything after its version differently.
     if (!ok || version > kVersion)
-        return {State::NewerVersion, {}};
+        return {State::NewerVersion, {}, {}};
     if (version != kVersion || first.size() != 2)
         return unreadable;
 
@@ -188,7 +103,7 @@ QueueFile::Contents QueueFile::decode(const QByteArray& data)
     if (!ok || header[3] != checksum(body) || (!body.isEmpty() && !body.endsWith('\n')))
         return unreadable;
 
-    Contents contents{State::Readable, {}};
+    Contents contents{State::Readable, {}, stampOf(data)};
     qsizetype start = 0;
     while (start < body.size()) {
         const qsizetype end = body.indexOf('\n', start);
@@ -205,17 +120,18 @@ QueueFile::Contents QueueFile::decode(const QByteArray& data)
 
 bool QueueFile::write(const QString& path, const KeptEntries& entries, QString* error)
 {
-    const auto fail = [error](const QFileDevice& file) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    };
+    const auto fail = [error](const QFileDevice& file) { return failWith(file, error); };
     if (entries.isEmpty()) {
         QFile file(path);
         return !QFileInfo::exists(path) || file.remove() || fail(file);
     }
+    return writeEncoded(path, encode(entries), error);
+}
+
+bool QueueFile::writeEncoded(const QString& path, const QByteArray& data, QString* error)
+{
+    const auto fail = [error](const QFileDevice& file) { return failWith(file, error); };
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QByteArray data = encode(entries);
     // Writes beside the file and renames over it on commit, after syncing
     // the new content to disk. Unbuffered: a buffered device writes its last
     // part inside commit(), which renames even when that write fails (a full

@@ -27,14 +27,20 @@ public:
     struct Contents {
         State state = State::Missing;
         KeptEntries entries;
+        QByteArray stamp{}; // stampOf() the file read
     };
 
     static QByteArray encode(const KeptEntries& entries);
     static Contents decode(const QByteArray& data);
+    // What tells one kept queue from another (its count and checksum), for
+    // what is kept beside it.
+    static QByteArray stampOf(const QByteArray& data);
 
     // Keeps the entries; an empty queue removes the file (nothing is kept).
     // False when the old file, if any, is still there; error then says why.
     static bool write(const QString& path, const KeptEntries& entries, QString* error = nullptr);
+    // The same, of entries already encoded.
+    static bool writeEncoded(const QString& path, const QByteArray& data, QString* error = nullptr);
     static Contents read(const QString& path);
 
     // Moves a file that cannot be read out of the way, under a name that says

@@ -7,6 +7,7 @@
 QueueFileWriter::QueueFileWriter(const QString& path, Report report)
     : m_path(path)
     , m_report(std::move(report))
+    , m_runs(path)
 {
 }
 
@@ -73,7 +74,7 @@ void QueueFileWriter::run()
         m_writing = true;
         lock.unlock();
         QString error;
-        const bool written = QueueFile::write(m_path, entries, &error);
+        const bool written = write(entries, &error);
         if (m_report)
             m_report(written ? QString() : error);
         lock.lock();
@@ -90,4 +91,25 @@ void QueueFileWriter::run()
         if (!m_pending)
             m_idle.notify_all();
     }
+}
+
+bool QueueFileWriter::write(const KeptEntries& entries, QString* error)
+{
+    if (entries.isEmpty()) {
+        if (!QueueFile::write(m_path, entries, error))
+            return false;
+        m_runs.removeUnused(entries);
+        return true;
+    }
+    const QByteArray data = QueueFile::encode(entries);
+    // The queue matters more than its logs: it is written even when they
+    // could not be, and the whole is tried again.
+    QString runsError;
+    const bool runsWritten = m_runs.write(entries, QueueFile::stampOf(data), &runsError);
+    if (!QueueFile::writeEncoded(m_path, data, error))
+        return false;
+    m_runs.removeUnused(entries);
+    if (!runsWritten && error)
+        *error = runsError;
+    return runsWritten;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KeptEntry.h"
+#include "RunLogStore.h"
 
 #include <QString>
 
@@ -42,9 +43,12 @@ public:
 
 private:
     void run();
+    // On the writer thread: the runs beside the queue, then the queue.
+    bool write(const KeptEntries& entries, QString* error);
 
     const QString m_path;
     const Report m_report;
+    RunLogStore m_runs; // the writer thread's alone
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;

@@ -1,5 +1,6 @@
 #include "QueueKeeper.h"
 
+#include "RunLogStore.h"
 #include "ui/marks/QueueEntryMarks.h"
 
 #include <QAbstractItemModel>
@@ -87,7 +88,9 @@ KeptEntries QueueKeeper::takeKept()
     m_keptFileFound = kept.state != QueueFile::State::Missing;
     if (kept.state == QueueFile::State::Unreadable || kept.state == QueueFile::State::NewerVersion)
         QueueFile::setAside(m_path, kept.state);
-    return kept.entries;
+    KeptEntries entries = kept.entries;
+    RunLogStore(m_path).read(entries, kept.stamp);
+    return entries;
 }
 
 void QueueKeeper::restore(const KeptEntries& entries)
@@ -101,9 +104,16 @@ void QueueKeeper::restore(const KeptEntries& entries)
             item->setData(QueueMarkRole, int(entry.mark));
         if (!entry.reason.isEmpty())
             item->setData(QueueReasonRole, entry.reason);
+        if (entry.run)
+            setRunRecord(item, entry.run);
         m_names->addItem(item);
         m_folders->addItem(entry.folder);
     }
+}
+
+std::optional<RunRecord> QueueKeeper::keptRun(const QString& id) const
+{
+    return RunLogStore(m_path).readRun(id);
 }
 
 void QueueKeeper::startKeeping()
@@ -138,6 +148,7 @@ KeptEntries QueueKeeper::snapshot() const
         // unreadable.
         entry.mark = queueMarkOf(item);
         entry.reason = queueReasonOf(item);
+        entry.run = runRecordOf(item);
         entries.append(entry);
     }
     return entries;

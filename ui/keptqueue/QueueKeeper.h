@@ -53,6 +53,10 @@ public:
     // Writes a change still waiting and returns once it is on disk.
     void flush();
 
+    // A run put back by its id alone (RunRecord::keptOnly), whole; empty when
+    // its file cannot be read.
+    std::optional<RunRecord> keptRun(const QString& id) const;
+
     // The lists as they are now.
     KeptEntries snapshot() const;
     QueueFileWriter& writer() { return m_writer; }

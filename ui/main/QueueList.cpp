@@ -2,6 +2,7 @@
 
 #include "ui/marks/QueueMarkDelegate.h"
 
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QMimeData>
@@ -56,6 +57,19 @@ QueueList::~QueueList()
 bool QueueList::allRowsMeasured() const
 {
     return !m_measure.isActive();
+}
+
+void QueueList::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        emit contextMenuWanted(indexAt(event->pos()).row(), event->globalPos());
+        return;
+    }
+    // The menu key: the current row, under it rather than where the pointer is.
+    const QModelIndex current = currentIndex();
+    const QRect rect = current.isValid() ? visualRect(current) : QRect();
+    const QPoint at = rect.isValid() ? rect.bottomLeft() : QPoint(0, 0);
+    emit contextMenuWanted(current.row(), viewport()->mapToGlobal(at));
 }
 
 void QueueList::changeEvent(QEvent* event)

@@ -28,9 +28,13 @@ public:
 
 signals:
     void pathsDropped(const QStringList& paths);
+    // The context menu is asked for, by the mouse over row (-1: no row) or by
+    // the keyboard for the current row; globalPos is where it goes.
+    void contextMenuWanted(int row, const QPoint& globalPos);
 
 protected:
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

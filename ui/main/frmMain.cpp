@@ -68,6 +68,10 @@ frmMain::~frmMain()
 {
     // The converter borrows m_pollTimer: it must go first.
     AVC1.reset();
+    // The lists go with the window's widgets, after this part: what they
+    // signal as they empty must not reach it.
+    lstFilename->model()->disconnect(this);
+    lstFilename->disconnect(this);
     m_driver.reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/batch/BatchStatistics.h"
+#include "ui/dialogs/frmLog.h"
 #include "ui/batch/QtPollTimer.h"
 #include "ui/marks/QueueMark.h"
 #include "ui/outputfolder/DefaultOutputFolder.h"
@@ -234,6 +235,9 @@ public:
     QAction* mmuExit = nullptr;
     QMenu* mmuEdit = nullptr;
     QAction* mmuClearAllFiles = nullptr;
+    QAction* mmuShowLog = nullptr;           // "Show Log...": the selected entry's latest run
+    QAction* mmuConvertFailedAgain = nullptr; // "Convert Failed Again": a batch of the failed and stopped
+    QMenu* mnuQueue = nullptr;               // the queue's context menu
     QMenu* mmuTools = nullptr;
     QAction* mmuOpenLocation = nullptr;
     QAction* mmuSelectFolder = nullptr;
@@ -257,6 +261,8 @@ public slots:
     void imgUp_Click();
     void imgDown_Click();
     void mmuClearAllFiles_Click();
+    void mmuShowLog_Click();
+    void mmuConvertFailedAgain_Click();
     void imgConvert_Click();
     void imgConvertSmall_Click();
     void imgStop_Click();
@@ -279,6 +285,10 @@ public slots:
     void imgBrowse_Click();
     void mmuSelectFolder_Click();
     void mmuAbout_Click();
+
+public:
+    // The log window "Show Log..." opened last; null before.
+    frmLog* logWindow() const { return m_logWindow; }
 
 signals:
     // Once at the end of each batch, either way, after its summary shows.
@@ -368,6 +378,13 @@ private:
     // The batch ended: a pause ends with it.
     void endPause();
 
+    // The entries' logs and converting the failed ones again.
+    void connectQueueCommands();
+    void updateQueueCommands();
+    // The same, once the event loop is back: after a run of changes.
+    void queueCommandsChanged();
+    void showQueueMenu(int row, const QPoint& globalPos);
+
     QtPollTimer m_pollTimer;
     ProfileConverter m_profileConverter;
     Prompt m_prompt;
@@ -392,4 +409,6 @@ private:
     std::function<std::unique_ptr<CountdownClock>()> m_makeCountdownClock;
     QPointer<PowerCountdown> m_countdown;
     QueueMark m_lastEndedMark = QueueMark::None; // of the running or latest batch
+    QPointer<frmLog> m_logWindow;
+    bool m_queueCommandsDue = false;
 };

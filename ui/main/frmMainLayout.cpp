@@ -294,6 +294,12 @@ void frmMain::createMenus()
     mmuExit = addItem(mmuFile, "mmuExit", QStringLiteral("&Exit"));
     mmuEdit = addMenu("mmuEdit", QStringLiteral("Edit"));
     mmuClearAllFiles = addItem(mmuEdit, "mmuClearAllFiles", QStringLiteral("Clear All Files"));
+    mmuEdit->addSeparator();
+    mmuShowLog = addItem(mmuEdit, "mmuShowLog", QStringLiteral("Show Log..."));
+    mmuConvertFailedAgain = addItem(mmuEdit, "mmuConvertFailedAgain", QStringLiteral("Convert Failed Again"));
+    mnuQueue = new QMenu(this);
+    mnuQueue->setObjectName(QStringLiteral("mnuQueue"));
+    mnuQueue->addAction(mmuShowLog);
     mmuTools = addMenu("mmuTools", QStringLiteral("Tools"));
     mmuOpenLocation = addItem(mmuTools, "mmuOpenLocation", QStringLiteral("Open Location..."));
     mmuSelectFolder = addItem(mmuTools, "mmuSelectFolder", QStringLiteral("Select Folder..."));
@@ -341,4 +347,5 @@ void frmMain::connectHandlers()
             [this](QAction* choice) { setSimultaneousConversions(choice->data().toInt()); });
 
     connect(Timer2, &QTimer::timeout, this, &frmMain::Timer2_Timer);
+    connectQueueCommands();
 }

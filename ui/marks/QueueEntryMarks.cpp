@@ -28,3 +28,17 @@ void setQueueMark(QListWidgetItem* item, QueueMark mark, const QString& reason)
     item->setData(QueueMarkRole, int(mark));
     item->setData(QueueReasonRole, reason);
 }
+
+SharedRunRecord runRecordOf(const QListWidgetItem* item)
+{
+    const QVariant value = item ? item->data(QueueRunRole) : QVariant();
+    if (value.metaType() != QMetaType::fromType<SharedRunRecord>())
+        return nullptr;
+    return value.value<SharedRunRecord>();
+}
+
+void setRunRecord(QListWidgetItem* item, SharedRunRecord record)
+{
+    if (item && record)
+        item->setData(QueueRunRole, QVariant::fromValue(std::move(record)));
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "QueueMark.h"
+#include "RunRecord.h"
+
 
 #include <QString>
 #include <QVariant>
@@ -14,3 +16,6 @@ QueueMark queueMarkOf(const QListWidgetItem* item);
 QString queueReasonOf(const QListWidgetItem* item);
 // Replaces both; a mark without a reason clears the reason.
 void setQueueMark(QListWidgetItem* item, QueueMark mark, const QString& reason = QString());
+// The entry's latest run; none while it has never run.
+SharedRunRecord runRecordOf(const QListWidgetItem* item);
+void setRunRecord(QListWidgetItem* item, SharedRunRecord record);

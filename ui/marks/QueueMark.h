@@ -15,3 +15,6 @@ constexpr int QueueReasonRole = Qt::UserRole + 2; // QString: why the run failed
 constexpr int QueueProgressRole = Qt::UserRole + 3;
 // bool: the running entry's tool is paused; absent when it is not. Never kept.
 constexpr int QueuePausedRole = Qt::UserRole + 4;
+// SharedRunRecord: the entry's latest run, from its end on; absent while it has
+// never run.
+constexpr int QueueRunRole = Qt::UserRole + 5;

@@ -106,6 +106,15 @@ protected:
 
     std::string recordFile() const { return folder.file("record.txt"); }
 
+    // Gives the fake tool's run for this source its own behaviour (lines of
+    // FakeTool.cpp's settings), so runs at once can differ.
+    void steer(const QString& path, const char* settings) const
+    {
+        QFile file(path + ".fake");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+    }
+
     // True once the latest tool run was given this source file.
     bool toolGot(const QString& name) const
     {

@@ -78,13 +78,7 @@ protected:
         return window;
     }
 
-    // Gives the tool run for this source of the input folder its own behaviour.
-    void steer(const QString& path, const char* settings) const
-    {
-        QFile file(path + ".fake");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(settings);
-    }
+    using MainWindowTest::steer;
     void steer(const QString& name, const char* settings, const QString& inFolder) const
     {
         QDir().mkpath(inFolder);

@@ -1,11 +1,13 @@
 // Not a test: takes the README's pictures of the main window with files
-// queued, during a batch and after it, and during a batch that converts two
-// at a time, running and then paused, and the countdown that follows a batch
-// when the computer is to sleep, with the real conversion tool, on a running
-// X server:
+// queued, during a batch and after it (with the queue's context menu on the
+// failed entry, and that entry's log window), and during a batch that
+// converts two at a time, running and then paused, and the countdown that
+// follows a batch when the computer is to sleep, with the real conversion
+// tool, on a running X server:
 //   take_screenshots <docs folder> <clips folder>
 // scripts/screenshots.sh sets up the X server, the clips and a program folder
 // that holds this program and the tool.
+#include "ui/dialogs/frmLog.h"
 #include "ui/main/QueueList.h"
 #include "ui/marks/QueueMark.h"
 #include "ui/main/frmMain.h"
@@ -14,8 +16,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
@@ -47,7 +51,7 @@ public:
 };
 
 // Lets the window paint, then grabs its frame from the screen.
-bool shoot(frmMain& window, const QString& path)
+bool shoot(QWidget& window, const QString& path)
 {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
@@ -108,6 +112,21 @@ int main(int argc, char** argv)
             if (!window.Timer1->isActive() && window.selectedPosition() == window.lstFilename->count() - 1) {
                 window.lstFilename->setCurrentRow(kFailedEntry); // as a click would
                 failures += !shoot(window, docs.filePath(QStringLiteral("batch-finished.png")));
+
+                // A right click on the failed entry, as the window system brings it.
+                QListWidget* list = window.lstFilename;
+                const QPoint at = list->visualItemRect(list->item(kFailedEntry)).center();
+                QContextMenuEvent click(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+                QCoreApplication::sendEvent(list->viewport(), &click);
+                failures += !shoot(window, docs.filePath(QStringLiteral("queue-menu.png")));
+                window.mnuQueue->hide();
+                window.mmuShowLog->trigger();
+                if (window.logWindow()) {
+                    failures += !shoot(*window.logWindow(), docs.filePath(QStringLiteral("log-window.png")));
+                    window.logWindow()->close();
+                } else {
+                    ++failures;
+                }
 
                 window.mmuClearAllFiles_Click();
                 for (const char* clip : kTwoAtATime)
