@@ -83,12 +83,16 @@ void KeepAwake::Request::await(QDBusConnection& bus, const QDBusMessage& call,
                                std::function<void(const QDBusPendingCall&)> onAnswer)
 {
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kCallTimeoutMs), this);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                     [onAnswer = std::move(onAnswer)](QDBusPendingCallWatcher* answered) {
-                         // Its reply holds a copy of logind's descriptor until it goes.
-                         answered->deleteLater();
-                         onAnswer(*answered);
-                     });
+    // Queued, so the watcher may go at once: its reply holds a copy of
+    // logind's descriptor, which must not outlive the answer's handling.
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, this,
+        [onAnswer = std::move(onAnswer)](QDBusPendingCallWatcher* answered) {
+            const QDBusPendingCall reply = *answered;
+            delete answered;
+            onAnswer(reply);
+        },
+        Qt::QueuedConnection);
 }
 
 void KeepAwake::Request::askLogind()
