@@ -9,7 +9,8 @@
 //
 // The system may be slow to grant the lock: hold() only asks, and the lock
 // arrives later from the event loop (locked() turns true then). A lock that
-// arrives when it is no longer wanted is given back at once.
+// arrives when it is no longer wanted is given back at once. Used on the
+// window's thread, within the application's life.
 class KeepAwake {
 public:
     KeepAwake();

@@ -23,9 +23,9 @@ namespace {
 
 const QString kWho = QStringLiteral("Reelshift");
 const QString kWhy = QStringLiteral("Converting files");
-// A service that has not answered by then has refused: logind's silence
-// leads on to the screen saver. Nobody waits for it meanwhile.
-constexpr int kCallTimeoutMs = 25000;
+// A service silent that long has refused: logind's silence leads on to the
+// screen saver. The window goes on meanwhile.
+constexpr int kCallTimeoutMs = 5000;
 
 const QString kLogindService = QStringLiteral("org.freedesktop.login1");
 const QString kLogindPath = QStringLiteral("/org/freedesktop/login1");
@@ -122,7 +122,8 @@ void KeepAwake::Request::askLogind()
 
 void KeepAwake::Request::askScreenSaver()
 {
-    std::optional<QDBusConnection> session = PowerBus::connect(PowerBus::Kind::Session);
+    // Once its owner has gone, there is nobody to ask for.
+    std::optional<QDBusConnection> session = owner ? PowerBus::connect(PowerBus::Kind::Session) : std::nullopt;
     if (!session) {
         answer(nullptr);
         return;
