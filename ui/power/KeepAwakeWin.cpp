@@ -14,14 +14,22 @@ void KeepAwake::LockDeleter::operator()(Lock* lock) const
     delete lock;
 }
 
+// The state is set at once: no request is ever left waiting.
+struct KeepAwake::Request {
+};
+
+void KeepAwake::RequestDeleter::operator()(Request* request) const
+{
+    delete request;
+}
+
 void KeepAwake::acquire()
 {
 #ifdef REELSHIFT_TEST_BUILD
     // A build made for the tests leaves the machine's settings alone.
-    return;
+    granted(nullptr);
 #else
-    if (SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED) != 0)
-        m_lock.reset(new Lock);
+    granted(SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED) != 0 ? new Lock : nullptr);
 #endif
 }
 

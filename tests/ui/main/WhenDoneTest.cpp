@@ -6,6 +6,7 @@
 #include "ManualCountdownClock.h"
 #include "StandInBus.h"
 
+#include "ui/power/KeepAwake.h"
 #include "ui/power/PowerCountdown.h"
 
 #include <QAction>
@@ -48,6 +49,12 @@ protected:
         return w;
     }
 
+    // The lock the batch asked for comes through the event loop.
+    static bool waitForLock(frmMain& w)
+    {
+        return waitFor([&] { return w.keepAwake().locked(); });
+    }
+
     static bool runBatch(frmMain& w)
     {
         bool sawFailed = false;
@@ -73,6 +80,7 @@ TEST_F(WhenDoneTest, ABatchKeepsTheComputerAwakeUntilItEndsThenTellsTheDesktop)
     EXPECT_TRUE(w->mmuWhenDone->findChild<QAction*>("mmuWhenDoneNothing")->isChecked());
 
     w->imgConvert_Click();
+    ASSERT_TRUE(waitForLock(*w));
     ASSERT_EQ(standIns.services().inhibitorsGiven(), 1);
     EXPECT_TRUE(standIns.services().inhibitorHeld(0));
     ASSERT_TRUE(tickUntil(*w, [&] { return w->selectedPosition() == 1; }));
@@ -98,6 +106,7 @@ TEST_F(WhenDoneTest, SeveralAtOnceAlsoHoldUntilTheLastEnds)
     queue(*w, {"a.avi", "b.avi", "c.avi"});
     w->imgConvert_Click();
     ASSERT_TRUE(w->batchRunning());
+    ASSERT_TRUE(waitForLock(*w));
     EXPECT_TRUE(standIns.services().inhibitorHeld(0));
     ASSERT_TRUE(waitFor([&] { return !w->batchRunning(); }));
     EXPECT_TRUE(standIns.services().waitForRelease(0));
@@ -108,6 +117,7 @@ TEST_F(WhenDoneTest, ClosingTheWindowMidBatchLetsGo)
 {
     // The tool ends (no later test meets it), but no tick tells the batch.
     auto w = stoppedMidBatch("mmuWhenDoneShutDown");
+    ASSERT_TRUE(waitForLock(*w));
     ASSERT_TRUE(standIns.services().inhibitorHeld(0));
     w->close();
     EXPECT_TRUE(standIns.services().waitForRelease(0));

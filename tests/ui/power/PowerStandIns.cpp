@@ -1,5 +1,6 @@
 #include "PowerStandIns.h"
 
+#include <QDBusContext>
 #include <QDBusUnixFileDescriptor>
 #include <QMutexLocker>
 #include <QStringList>
@@ -9,11 +10,14 @@
 #include <poll.h>
 #include <unistd.h>
 
-class Login1StandIn : public QObject {
+class Login1StandIn : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
 public:
-    explicit Login1StandIn(PowerStandIns::Record& record) : m_record(record) {}
+    Login1StandIn(PowerStandIns::Record& record, bool answerWhenTold)
+        : m_record(record), m_answerWhenTold(answerWhenTold)
+    {
+    }
 
 public slots:
     QDBusUnixFileDescriptor Inhibit(const QString& what, const QString& who, const QString& why,
@@ -27,6 +31,11 @@ public slots:
         ::close(ends[1]);
         QMutexLocker lock(&m_record.mutex);
         m_record.inhibitorReadEnds.push_back(ends[0]);
+        if (m_answerWhenTold) {
+            setDelayedReply(true);
+            m_record.heldBack.push_back({message(), given});
+            return QDBusUnixFileDescriptor();
+        }
         return given;
     }
     void Suspend(bool interactive) { m_record.add(QStringLiteral("Suspend"), {interactive}); }
@@ -35,6 +44,7 @@ public slots:
 
 private:
     PowerStandIns::Record& m_record;
+    bool m_answerWhenTold;
 };
 
 class ScreenSaverStandIn : public QObject {
@@ -96,8 +106,8 @@ PowerStandIns::PowerStandIns(const QString& busAddress, Services services)
     };
     bool ready = m_bus.isConnected();
     if (ready && services.logind)
-        ready = serve(new Login1StandIn(m_record), QStringLiteral("org.freedesktop.login1"),
-                      QStringLiteral("/org/freedesktop/login1"));
+        ready = serve(new Login1StandIn(m_record, services.logindAnswersWhenTold),
+                      QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"));
     if (ready && services.screenSaver)
         ready = serve(new ScreenSaverStandIn(m_record), QStringLiteral("org.freedesktop.ScreenSaver"),
                       QStringLiteral("/org/freedesktop/ScreenSaver"));
@@ -153,6 +163,23 @@ bool PowerStandIns::inhibitorHeld(int index) const
     pollfd readEnd{m_record.inhibitorReadEnds[size_t(index)], POLLIN, 0};
     // Nothing is ever written: readable means every write end is closed.
     return ::poll(&readEnd, 1, 0) == 0;
+}
+
+int PowerStandIns::inhibitsHeldBack() const
+{
+    QMutexLocker lock(&m_record.mutex);
+    return int(m_record.heldBack.size());
+}
+
+void PowerStandIns::answerInhibits()
+{
+    std::vector<Record::HeldBack> heldBack;
+    {
+        QMutexLocker lock(&m_record.mutex);
+        heldBack.swap(m_record.heldBack);
+    }
+    for (const Record::HeldBack& held : heldBack)
+        m_bus.send(held.call.createReply(QVariant::fromValue(held.inhibitor)));
 }
 
 bool PowerStandIns::waitForRelease(int index) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusUnixFileDescriptor>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -22,13 +24,16 @@ struct ReceivedCall {
 // service (Notify, GetCapabilities). They answer on a thread of their own,
 // so the test's thread may wait for an answer, and record every call.
 // logind's Inhibit hands out the write end of a pipe and keeps the read end:
-// the inhibitor is held until every copy of the write end is closed.
+// the inhibitor is held until every copy of the write end is closed. A slow
+// logind holds its answers back until the test lets them go.
 class PowerStandIns {
 public:
     struct Services {
         bool logind = true;
         bool screenSaver = true;
         bool notifications = true;
+        // logind's Inhibit is answered only by answerInhibits().
+        bool logindAnswersWhenTold = false;
     };
 
     PowerStandIns(const QString& busAddress, Services services);
@@ -47,13 +52,23 @@ public:
     int inhibitorsGiven() const;
     bool inhibitorHeld(int index) const;
     // Waits (generously) until nobody holds the inhibitor at index any more.
+    // It does not turn the caller's event loop.
     bool waitForRelease(int index) const;
+
+    // A slow logind's Inhibit calls not answered yet, and their answers.
+    int inhibitsHeldBack() const;
+    void answerInhibits();
 
     // Shared with the services.
     struct Record {
         mutable QMutex mutex;
         std::vector<ReceivedCall> calls;
         std::vector<int> inhibitorReadEnds;
+        struct HeldBack {
+            QDBusMessage call;
+            QDBusUnixFileDescriptor inhibitor;
+        };
+        std::vector<HeldBack> heldBack;
         void add(const QString& method, const QVariantList& args);
     };
 
