@@ -267,6 +267,21 @@ int BatchDriver::entriesNotStarted() const
     return waiting;
 }
 
+std::pair<int, int> BatchDriver::positionInBatch(int row) const
+{
+    if (!m_onlySome)
+        return {row + 1, m_names.rowCount()};
+    int position = 0;
+    int total = 0;
+    for (const QPersistentModelIndex& entry : m_only) {
+        if (!entry.isValid())
+            continue;
+        ++total;
+        position += entry.row() <= row ? 1 : 0;
+    }
+    return {position, total};
+}
+
 int BatchDriver::entriesWaiting() const
 {
     return m_stopStarting ? 0 : entriesNotStarted();

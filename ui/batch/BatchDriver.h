@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ConversionSlot;
@@ -82,6 +83,9 @@ public:
     double runningDone() const;
     // Entries that will still start in this batch.
     int entriesWaiting() const;
+    // Where the entry at row stands in this batch, counted from 1, and how
+    // many entries the batch has: a batch of only some entries counts those.
+    std::pair<int, int> positionInBatch(int row) const;
 
     // Suspends every running conversion where it is, and lets them go on.
     // An entry that starts while paused (after one ended meanwhile) starts

@@ -113,12 +113,13 @@ void frmMain::updateBatchProgress()
     const int count = lstFilename->count();
     const QPersistentModelIndex& running = m_driver->windowEntry();
     const int row = running.isValid() ? running.row() : selectedPosition();
-    lblFileCount->setText(row >= 0 ? QStringLiteral("File %1 of %2").arg(row + 1).arg(count)
+    const auto [position, total] = m_driver->positionInBatch(row);
+    lblFileCount->setText(row >= 0 ? QStringLiteral("File %1 of %2").arg(position).arg(total)
                                    : QStringLiteral("%1 files queued").arg(count));
 
     const int percent = conversionRunning() ? AVC1->Progress() : -1;
     showPercent(prgFile, percent);
-    const int filesAfter = row >= 0 ? count - row - 1 : 0;
+    const int filesAfter = row >= 0 ? total - position : 0;
     showBatchTimes(now, m_batch.timeLeft(now, percent, filesAfter));
 }
 

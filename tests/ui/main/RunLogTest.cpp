@@ -13,10 +13,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTimer>
 #include <QtTest/QTest>
 
 namespace {
@@ -237,9 +241,23 @@ TEST_F(RunLogTest, ConvertFailedAgainConvertsOnlyTheFailedAndStoppedEntriesInQue
                              if (roles.contains(QueueMarkRole) && markAt(*w, from.row()) == QueueMark::Running)
                                  started << names[from.row()];
                          });
+        // One at a time, the panel counts this batch's entries, not the queue's.
+        QSet<QString> fileCounts;
+        QTimer sampler;
+        QObject::connect(&sampler, &QTimer::timeout, w.get(), [&] {
+            if (!w->lblFileCount->isHidden())
+                fileCounts << w->lblFileCount->text();
+        });
+        sampler.start(5);
         w->mmuConvertFailedAgain->trigger();
         EXPECT_FALSE(w->mmuConvertFailedAgain->isEnabled()) << "a batch runs";
         ASSERT_TRUE(runUntilBatchEnds(*w));
+        sampler.stop();
+        if (simultaneous == 1) {
+            EXPECT_TRUE(fileCounts.contains("File 3 of 3")) << QStringList(fileCounts.values()).join(", ").toStdString();
+            for (const QString& text : fileCounts)
+                EXPECT_TRUE(QRegularExpression("^File [123] of 3$").match(text).hasMatch()) << text.toStdString();
+        }
 
         EXPECT_EQ(started, (QStringList{"b.avi", "d.avi", "f.avi"}));
         QStringList sources = sourcesRun();
