@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <functional>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -25,6 +29,76 @@ bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 10000
     return done();
 }
 
+#ifdef _WIN32
+// On Windows the watch is on the tool's process, which stays signalled once
+// it has ended; a manual-reset event stands in for it.
+class ProcessWatch : public ::testing::Test {
+protected:
+    ProcessWatch() { pollTimer.setInterval(300); }
+    ~ProcessWatch() override
+    {
+        pollTimer.watchOutput(-1, {});
+        ::CloseHandle(ended);
+    }
+
+    void watch()
+    {
+        pollTimer.watchOutput(reinterpret_cast<std::intptr_t>(ended), [this] { ++wakeUps; });
+    }
+    void end() { ASSERT_TRUE(::SetEvent(ended)); }
+    void idle()
+    {
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(2);
+        }
+    }
+
+    HANDLE ended = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    QTimer timer;
+    QtPollTimer pollTimer{timer};
+    int wakeUps = 0;
+};
+
+TEST_F(ProcessWatch, AnEndedProcessWakesTheWatchWithoutATickThenOncePerTick)
+{
+    watch();
+    end();
+    EXPECT_TRUE(processEventsUntil([&] { return wakeUps == 1; }));
+    EXPECT_FALSE(timer.isActive());
+    // Still signalled: the watch rests until the next tick has read on.
+    idle();
+    EXPECT_EQ(wakeUps, 1);
+    pollTimer.tick();
+    EXPECT_TRUE(processEventsUntil([&] { return wakeUps == 2; }));
+}
+
+TEST_F(ProcessWatch, AHeldTimerHoldsTheWatchUntilItsNextTick)
+{
+    int ticks = 0;
+    pollTimer.setTickHandler([&] { ++ticks; });
+    pollTimer.setEnabled(true);
+    timer.blockSignals(true);
+    watch();
+    end();
+    idle();
+    EXPECT_EQ(wakeUps, 0);
+
+    pollTimer.tick();
+    EXPECT_EQ(ticks, 1);
+    timer.blockSignals(false);
+    EXPECT_TRUE(processEventsUntil([&] { return wakeUps == 1; }));
+}
+
+TEST_F(ProcessWatch, AStoppedWatchCallsNothing)
+{
+    watch();
+    pollTimer.watchOutput(-1, {});
+    end();
+    idle();
+    EXPECT_EQ(wakeUps, 0);
+}
+#else
 // A non-blocking pipe whose read end is watched; each wake-up drains it.
 class OutputWatch : public ::testing::Test {
 protected:
@@ -127,5 +201,6 @@ TEST_F(OutputWatch, TheWatchCanMoveToAnotherHandleFromItsOwnWakeUp)
     ::close(second[0]);
     ::close(second[1]);
 }
+#endif
 
 } // namespace
