@@ -70,20 +70,24 @@ run reg query "$key" /v UninstallString >/dev/null 2>&1 || fail "not in the list
 
 echo "== the installed program starts"
 setarch "$(uname -m)" -R wine 'C:\users\'"$user"'\AppData\Local\Programs\Reelshift\reelshift.exe' </dev/null >/dev/null 2>&1 &
+# The main window: the widest of the program's title (the splash window,
+# 424 pixels wide, goes before it), once its Media folder is made.
+mainWindow() {
+    xwininfo -root -tree 2>/dev/null | grep '"Norvale Video Converter"' | awk '{print $1}' | while read -r id; do
+        echo "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}') $id"
+    done | sort -n | awk '$1 > 500 {print $2}' | tail -n1
+}
 window=
 for _ in $(seq 120); do
-    window=$(xwininfo -root -tree 2>/dev/null | grep '"Norvale Video Converter"' | awk '{print $1}' | head -n1 || true)
-    if [ -n "$window" ] && [ "$(xwininfo -id "$window" | awk '/Width:/ {print $2}')" -gt 400 ]; then
-        break
-    fi
-    window=
+    window=$(mainWindow || true)
+    [ -n "$window" ] && [ -d "$folder/Media" ] && break
     sleep 0.5
 done
 [ -n "$window" ] || fail "the main window did not show"
 [ -d "$folder/Media" ] || fail "no Media folder beside the program"
 if [ -n "${REELSHIFT_WINDOWS_SCREENSHOT:-}" ]; then
-    sleep 2 # the splash window's half second, and the first paint
-    import -window "$window" "$REELSHIFT_WINDOWS_SCREENSHOT"
+    sleep 2 # the first paint
+    import -window "$(mainWindow)" "$REELSHIFT_WINDOWS_SCREENSHOT"
     echo "picture: $REELSHIFT_WINDOWS_SCREENSHOT"
 fi
 wineserver -k
