@@ -20,6 +20,9 @@ if [ "${1:-}" = "--tests" ]; then
         libgtest-dev googletest
         xvfb xauth imagemagick x11-utils openbox # openbox: the screenshots
         mingw-w64 wine wine64
+        # the static Qt for Windows (scripts/build-qt-windows.sh: apt-get source
+        # needs dpkg-dev, Qt's build Ninja) and the Windows installer
+        dpkg-dev ninja-build nsis
         file lintian desktop-file-utils appstream
         clang libclang-rt-14-dev # the fuzz targets: Clang with libFuzzer and the sanitizers
         dbus-daemon # the private bus the power tests start

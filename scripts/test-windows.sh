@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything but the windows for Windows (mingw-w64, in build-windows)
-# and runs its tests under Wine: the platform, engine and profile suites, the
-# tool's translation table and its Windows behaviour, then every built-in
-# profile through the Windows tool and the Windows FFmpeg, each output probed
-# by the Linux test program (build-tests, built here when missing).
+# Builds the whole program for Windows (mingw-w64 and a static Qt for it,
+# built once per machine by scripts/build-qt-windows.sh, in build-windows) and
+# runs its tests under Wine: the platform, engine and profile suites, the
+# tool's translation table and its Windows behaviour, the window suites on the
+# offscreen platform (with a real batch through the Windows tool and FFmpeg),
+# then every built-in profile through the Windows tool and the Windows FFmpeg,
+# each output probed by the Linux test program (build-tests, built here when
+# missing), and last the installer (scripts/test-windows-installer.sh).
 # Expects scripts/install-deps.sh --tests to have run. Exits non-zero when a test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,12 +15,22 @@ jobs=$(nproc)
 build=$root/build-windows
 step() { echo "== $* (at ${SECONDS} s)"; }
 
+step "Qt for Windows"
+qt=$(scripts/build-qt-windows.sh | tail -n1)
+
 step "Windows build (build-windows)"
+# Qt's own toolchain file finds that Qt and loads ours for the compilers.
+toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
+if ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$build/CMakeCache.txt" 2>/dev/null; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 # Unoptimised and without debug information: the quickest build; FFmpeg does
-# the heavy work of a conversion.
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+# the heavy work of a conversion. The installer quickly made, not smallest.
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+      -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
       -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O0" -DCMAKE_C_FLAGS_RELEASE="-O0" \
-      -DCMAKE_UNITY_BUILD=ON -DREELSHIFT_BUILD_UI=OFF -DREELSHIFT_BUILD_TESTS=ON -DREELSHIFT_BUILD_BENCH=OFF >/dev/null
+      -DCMAKE_UNITY_BUILD=ON -DREELSHIFT_BUILD_UI=ON -DREELSHIFT_BUILD_TESTS=ON -DREELSHIFT_BUILD_BENCH=OFF \
+      -DREELSHIFT_INSTALLER_COMPRESSOR=zlib >/dev/null
 cmake --build "$build" -j"$jobs"
 # The tool finds FFmpeg beside itself, as it would in the program folder.
 ln -sf "$build/ffmpeg/ffmpeg.exe" "$build/bin/ffmpeg.exe"
@@ -36,6 +49,9 @@ setarch "$(uname -m)" -R wine wineboot -i >/dev/null 2>&1 </dev/null
 # No display here: the null graphics driver, so that a program whose libraries
 # ask for the desktop (FFmpeg's do) does not wait for one that cannot start.
 setarch "$(uname -m)" -R wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1 </dev/null
+# The offscreen platform of the window tests reads its fonts from the
+# system's font folder, where Windows has Arial.
+ln -sf /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 
 status=0
@@ -54,6 +70,10 @@ fi
 cmake --build build-tests -j"$jobs" --target tool_conversion_tests
 (cd build-tests && REELSHIFT_WINDOWS_TOOL="$build/bin/avcodec.dll" REELSHIFT_WINDOWS_RUNNER="$build/wine-run" \
      ctest --output-on-failure -j"$jobs" --timeout 600 -R '^AllBuiltIn/ProfileConversion\.') || status=$?
+
+step "Windows installer"
+cmake --build "$build" --target windows_installer
+scripts/test-windows-installer.sh "$build" || status=$?
 
 step "Windows done"
 exit "$status"

@@ -12,7 +12,11 @@ DriveList::DriveList(QWidget* parent)
 
 QStringList DriveList::mountedDrives()
 {
-    QStringList roots{QStringLiteral("/")};
+    QStringList roots;
+#ifndef Q_OS_WIN
+    // Windows has no one root: only its volumes ("C:/", ...).
+    roots << QStringLiteral("/");
+#endif
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid())
             continue;
@@ -62,8 +66,9 @@ QString DriveList::driveOf(const QString& path) const
     const QString clean = QDir::cleanPath(path);
     QString best;
     for (const QString& root : drives()) {
-        const bool above = root == QLatin1String("/") || clean == root
-            || clean.startsWith(root + QLatin1Char('/'));
+        // A volume's root ends in its separator ("/", "C:/"), a mount point's not.
+        const QString inside = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+        const bool above = clean == root || clean.startsWith(inside);
         if (above && root.size() > best.size())
             best = root;
     }

@@ -4,13 +4,13 @@
 #include <QStringList>
 
 // A drop-down list of the machine's drives: the root folders of the mounted
-// file systems, "/" first.
+// file systems, "/" first (on Windows its volumes, "C:/", ...).
 class DriveList : public QComboBox {
     Q_OBJECT
 public:
     explicit DriveList(QWidget* parent = nullptr);
 
-    // The mounted file systems' roots, "/" first, each once.
+    // The mounted file systems' roots, "/" first (not on Windows), each once.
     static QStringList mountedDrives();
 
     void setDrives(const QStringList& roots);

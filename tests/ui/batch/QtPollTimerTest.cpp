@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <functional>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -25,22 +29,39 @@ bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 10000
     return done();
 }
 
-// A non-blocking pipe whose read end is watched; each wake-up drains it.
+// The watch is on what the tool's run makes ready. POSIX: the read end of a
+// non-blocking pipe, drained at each wake-up. Windows: the tool's process,
+// which stays signalled once it has ended; a manual-reset event stands in.
 class OutputWatch : public ::testing::Test {
 protected:
     OutputWatch()
     {
+#ifndef _WIN32
         EXPECT_EQ(::pipe2(fds, O_CLOEXEC | O_NONBLOCK), 0);
+#endif
         pollTimer.setInterval(300);
     }
     ~OutputWatch() override
     {
         pollTimer.watchOutput(-1, {});
+#ifdef _WIN32
+        ::CloseHandle(ended);
+#else
         ::close(fds[0]);
         if (fds[1] >= 0)
             ::close(fds[1]);
+#endif
     }
 
+#ifdef _WIN32
+    void watch()
+    {
+        pollTimer.watchOutput(reinterpret_cast<std::intptr_t>(ended), [this] { ++wakeUps; });
+    }
+    void makeReady() { ASSERT_TRUE(::SetEvent(ended)); }
+
+    HANDLE ended = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+#else
     void watch()
     {
         pollTimer.watchOutput(fds[0], [this] {
@@ -50,18 +71,41 @@ protected:
             }
         });
     }
-    void write() { ASSERT_EQ(::write(fds[1], "x", 1), 1); }
+    void makeReady() { ASSERT_EQ(::write(fds[1], "x", 1), 1); }
 
     int fds[2] = {-1, -1};
+#endif
     QTimer timer;
     QtPollTimer pollTimer{timer};
     int wakeUps = 0;
 };
 
+void idle()
+{
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
+}
+
+#ifdef _WIN32
+TEST_F(OutputWatch, AnEndedProcessWakesTheWatchWithoutATickThenOncePerTick)
+{
+    watch();
+    makeReady();
+    EXPECT_TRUE(processEventsUntil([&] { return wakeUps == 1; }));
+    EXPECT_FALSE(timer.isActive());
+    // Still signalled: the watch rests until the next tick has read on.
+    idle();
+    EXPECT_EQ(wakeUps, 1);
+    pollTimer.tick();
+    EXPECT_TRUE(processEventsUntil([&] { return wakeUps == 2; }));
+}
+#else
 TEST_F(OutputWatch, OutputWakesTheWatchWithoutATick)
 {
     watch();
-    write();
+    makeReady();
     EXPECT_TRUE(processEventsUntil([&] { return wakeUps == 1; }));
     EXPECT_FALSE(timer.isActive());
     // The end of the output wakes it too.
@@ -69,6 +113,7 @@ TEST_F(OutputWatch, OutputWakesTheWatchWithoutATick)
     fds[1] = -1;
     EXPECT_TRUE(processEventsUntil([&] { return wakeUps >= 2; }));
 }
+#endif
 
 TEST_F(OutputWatch, AHeldTimerHoldsTheWatchUntilItsNextTick)
 {
@@ -77,12 +122,9 @@ TEST_F(OutputWatch, AHeldTimerHoldsTheWatchUntilItsNextTick)
     pollTimer.setEnabled(true);
     timer.blockSignals(true);
     watch();
-    write();
+    makeReady();
     // Held: at most the first activation arrives and pauses the watch.
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(2);
-    }
+    idle();
     EXPECT_EQ(wakeUps, 0);
 
     pollTimer.tick();
@@ -95,14 +137,12 @@ TEST_F(OutputWatch, AStoppedWatchCallsNothing)
 {
     watch();
     pollTimer.watchOutput(-1, {});
-    write();
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(2);
-    }
+    makeReady();
+    idle();
     EXPECT_EQ(wakeUps, 0);
 }
 
+#ifndef _WIN32
 TEST_F(OutputWatch, TheWatchCanMoveToAnotherHandleFromItsOwnWakeUp)
 {
     // A run that ends inside the wake-up starts the next one there.
@@ -118,7 +158,7 @@ TEST_F(OutputWatch, TheWatchCanMoveToAnotherHandleFromItsOwnWakeUp)
             }
         });
     });
-    write();
+    makeReady();
     ASSERT_TRUE(processEventsUntil([&] { return wakeUps == 1; }));
     ASSERT_EQ(::write(second[1], "y", 1), 1);
     EXPECT_TRUE(processEventsUntil([&] { return secondWakeUps == 1; }));
@@ -127,5 +167,6 @@ TEST_F(OutputWatch, TheWatchCanMoveToAnotherHandleFromItsOwnWakeUp)
     ::close(second[0]);
     ::close(second[1]);
 }
+#endif
 
 } // namespace

@@ -271,3 +271,23 @@ TEST_F(AddFileTest, ControlsKeepPlaceAndSizeWhenTheWindowIsResized)
 }
 
 } // namespace
+
+TEST(DriveList, ThePathsDriveIsTheLongestRootAboveIt)
+{
+    DriveList list;
+    // "/" and a mount point, and Windows volumes, whose roots end in "/".
+    list.setDrives({"/", "/media/usb", "C:/", "D:/"});
+    const struct {
+        const char* path;
+        const char* drive;
+    } cases[] = {
+        {"/home/me", "/"},
+        {"/media/usb/clips", "/media/usb"},
+        {"/media/usb", "/media/usb"},
+        {"/media/usb2/clips", "/"},
+        {"C:/Users/me", "C:/"},
+        {"D:/clips/", "D:/"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(list.driveOf(c.path).toStdString(), c.drive) << c.path;
+}

@@ -1,4 +1,5 @@
 // One QApplication for every test of the windows, on the offscreen platform.
+#include "support/OffscreenPlatform.h"
 #include "ui/common/Prompt.h"
 
 #include <QApplication>
@@ -6,8 +7,7 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(kApplicationTitle);
     ::testing::InitGoogleTest(&argc, argv);

@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -72,6 +74,7 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+#ifndef _WIN32
 // Writes the entries in a forked child whose files may grow to `limit`
 // bytes at most, as on a disk that fills up; this process stays unlimited.
 // Returns the child's wait status.
@@ -89,6 +92,7 @@ int writeWithFileSizeLimit(const QString& path, const KeptEntries& entries, rlim
     ::waitpid(child, &status, 0);
     return status;
 }
+#endif
 
 } // namespace
 
@@ -231,6 +235,7 @@ TEST(QueueFile, SetAsideNeverReplacesAnEarlierOne)
     EXPECT_EQ(contentOf(path + ".newer-version"), "third");
 }
 
+#ifndef _WIN32 // a full disk is a file-size limit in a forked child: POSIX only
 TEST(QueueFile, FullDiskLeavesTheOldFileAndReportsTheFailure)
 {
     const KeptEntries old{{QStringLiteral("kept.avi"), QStringLiteral("/v"), QueueMark::None, QString()}};
@@ -263,3 +268,4 @@ TEST(QueueFile, FullDiskLeavesTheOldFileAndReportsTheFailure)
                   c.oldFile ? QStringList{QStringLiteral("Reelshift.queue")} : QStringList());
     }
 }
+#endif

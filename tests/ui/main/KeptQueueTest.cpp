@@ -9,8 +9,10 @@
 #include <QLockFile>
 #include <QSignalSpy>
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using KeptQueueTest = KeptQueueFixture;
 
@@ -227,6 +229,7 @@ TEST_F(KeptQueueTest, SecondCopyNeitherOffersNorTouchesTheFirstCopysQueue)
     EXPECT_EQ(queueOf(*next), firstQueue);
 }
 
+#ifndef _WIN32 // the crashed copy is a forked child: POSIX only
 TEST_F(KeptQueueTest, CrashedCopysLockIsTakenOver)
 {
     writeKept({entry("a.avi", "/v"), entry("b.avi", "/v")});
@@ -249,6 +252,7 @@ TEST_F(KeptQueueTest, CrashedCopysLockIsTakenOver)
     w->AddQueueEntry("/z", "new.avi");
     EXPECT_TRUE(waitFor([&] { return kept().entries.size() == 3; }));
 }
+#endif
 
 TEST_F(KeptQueueTest, FailingWritesAreTriedAgainAndSaidOnceWithoutAQuestion)
 {

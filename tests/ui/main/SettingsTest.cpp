@@ -14,7 +14,9 @@
 #include <QSignalSpy>
 
 #include <csignal>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -244,6 +246,7 @@ TEST_F(SettingsTest, EveryStartUsesTheMediaFolderAndLeavesAnExistingOneAlone)
     EXPECT_TRUE(QFile::exists(media + "kept.avi"));
 }
 
+#ifndef _WIN32 // the tool and its child end together through their process group: POSIX only
 TEST_F(SettingsTest, ClosingDuringAConversionSavesAndLeavesTheToolRunning)
 {
     ::setenv("FAKE_TOOL_SLEEP_MS", "60000", 1);
@@ -272,6 +275,7 @@ TEST_F(SettingsTest, ClosingDuringAConversionSavesAndLeavesTheToolRunning)
     ::kill(-group, SIGKILL);
     EXPECT_TRUE(waitUntilEnded(child));
 }
+#endif
 
 // Off by default and kept in the store; on, every file's tool run gets the
 // one switch, one at a time and several at once.

@@ -344,6 +344,7 @@ TEST_F(SimultaneousTest, ClearAllFilesStopsEveryRunningEntryAndEndsTheBatch)
     EXPECT_TRUE(waitUntilChildrenEnded());
 }
 
+#ifndef _WIN32 // the tools and their children end together through their process groups: POSIX only
 TEST_F(SimultaneousTest, ClosingTheWindowLeavesEveryRunningToolRunning)
 {
     for (const char* name : {"a.avi", "b.avi"}) {
@@ -372,6 +373,7 @@ TEST_F(SimultaneousTest, ClosingTheWindowLeavesEveryRunningToolRunning)
         EXPECT_TRUE(waitUntilEnded(child));
     }
 }
+#endif
 
 TEST_F(SimultaneousTest, NothingThatCannotStartIsTriedTwice)
 {
