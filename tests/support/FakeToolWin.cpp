@@ -3,7 +3,8 @@
 // tool, through the event named by its process id; FAKE_TOOL_IGNORE_TERM
 // makes it deaf to that. The child of FAKE_TOOL_CHILD_PID inherits the output
 // pipe, like a real encoder, and hears its parent's stop event too, as a POSIX
-// child hears the stop sent to its process group.
+// child hears the stop sent to its process group. FAKE_TOOL_LOG and the
+// ".fake" file beside the source work as there.
 #include "platform/CommandLineSplit.h"
 #include "platform/ExecutablePath.h"
 #include "platform/ToolStopEvent.h"
@@ -73,6 +74,61 @@ unsigned long startChild(bool listens)
     return info.dwProcessId;
 }
 
+// The ".fake" file beside the source (the value after -i): lines NAME=value
+// that set the variables for this run alone ("\\n" in a value is a line end).
+void applySourceSettings(const std::vector<std::string>& args)
+{
+    for (std::size_t i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] != "-i")
+            continue;
+        FILE* in = ::_wfopen(platform::toWide(args[i + 1] + ".fake").c_str(), L"rb");
+        if (!in)
+            return;
+        std::string text;
+        char buffer[512];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+            text.append(buffer, n);
+        std::fclose(in);
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string::npos)
+                end = text.size();
+            const std::string line = text.substr(start, end - start);
+            start = end + 1;
+            const std::size_t equals = line.find('=');
+            if (equals == std::string::npos)
+                continue;
+            std::string value = line.substr(equals + 1);
+            for (std::size_t at = value.find("\\n"); at != std::string::npos; at = value.find("\\n", at + 1))
+                value.replace(at, 2, "\n");
+            ::_putenv_s(line.substr(0, equals).c_str(), value.c_str());
+        }
+        return;
+    }
+}
+
+// One line per run, the arguments after the program tab-separated, in one
+// appending write so that lines of runs at once never mix.
+void appendRunLine(const char* path, const std::vector<std::string>& args)
+{
+    std::string line;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (i > 1)
+            line += '\t';
+        line += args[i];
+    }
+    line += '\n';
+    const HANDLE file = ::CreateFileW(platform::toWide(path).c_str(), FILE_APPEND_DATA,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    DWORD written = 0;
+    ::WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    ::CloseHandle(file);
+}
+
 } // namespace
 
 int main()
@@ -85,6 +141,10 @@ int main()
         sleepUnlessStopped(parent ? openStopEvent(parent) : nullptr, 600 * 1000);
         return 0;
     }
+
+    applySourceSettings(args);
+    if (const char* log = std::getenv("FAKE_TOOL_LOG"))
+        appendRunLine(log, args);
 
     const bool listens = std::getenv("FAKE_TOOL_IGNORE_TERM") == nullptr;
     const HANDLE stop = listens ? openStopEvent(::GetCurrentProcessId()) : nullptr;

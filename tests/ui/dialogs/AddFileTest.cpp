@@ -86,6 +86,17 @@ protected:
         return found.size() == 1 ? found.first() : nullptr;
     }
 
+    // The root of the drive that holds the test's folder: "/", or "C:/" and
+    // the like on Windows.
+    QString root() const
+    {
+#ifdef Q_OS_WIN
+        return m_root.left(3);
+#else
+        return QStringLiteral("/");
+#endif
+    }
+
     QTemporaryDir m_dir;
     QString m_root;
     QString m_previousCurrent;
@@ -101,10 +112,12 @@ TEST_F(AddFileTest, StartsInTheCurrentFolderAndListsItsFilesAndFolders)
     EXPECT_EQ(files(dialog->File1), (QStringList{"A.avi", "b clip.mp4"}));
     EXPECT_NE(folderItem(dialog->Dir1, "sub"), nullptr);
     EXPECT_EQ(folderItem(dialog->Dir1, ".secret"), nullptr);
-    // The drive holding the current folder, from a list with "/" first.
-    EXPECT_EQ(dialog->Drive1->itemData(0).toString(), QStringLiteral("/"));
+    // The drive holding the current folder, from a list with the system's
+    // root first.
+    EXPECT_EQ(dialog->Drive1->itemData(0).toString(), QDir::rootPath());
     const QString drive = dialog->Drive1->drive();
-    EXPECT_TRUE(drive == "/" || m_root.startsWith(drive + "/")) << drive.toStdString();
+    EXPECT_TRUE(drive == root() || m_root.startsWith(drive.endsWith('/') ? drive : drive + "/"))
+        << drive.toStdString();
 }
 
 TEST_F(AddFileTest, OkWithAFileAddsItAndCloses)
@@ -185,21 +198,21 @@ TEST_F(AddFileTest, OpeningAFolderShowsItsFilesAndItIsStoredWithoutATrailingSepa
 TEST_F(AddFileTest, AFileAtTheRootKeepsTheRootAsItsDirectory)
 {
     auto dialog = makeDialog();
-    ASSERT_TRUE(dialog->Dir1->setPath("/"));
-    EXPECT_EQ(dialog->File1->path(), QStringLiteral("/"));
+    ASSERT_TRUE(dialog->Dir1->setPath(root()));
+    EXPECT_EQ(dialog->File1->path(), root());
     QString name;
     if (dialog->File1->count() > 0) {
         name = dialog->File1->item(0)->text();
         dialog->File1->setCurrentRow(0);
     }
     QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
-    EXPECT_EQ(m_entries, (std::vector<Entry>{{"/", name}}));
+    EXPECT_EQ(m_entries, (std::vector<Entry>{{root(), name}}));
 }
 
 TEST_F(AddFileTest, AnUnreadableDriveReturnsToThePreviousOne)
 {
     const QString gone = m_root + "/no-medium";
-    auto dialog = makeDialog({"/", m_root, gone});
+    auto dialog = makeDialog({root(), m_root, gone});
     ASSERT_EQ(dialog->Drive1->drive(), m_root);
     ASSERT_TRUE(dialog->Dir1->setPath(m_root + "/sub"));
 
@@ -210,9 +223,9 @@ TEST_F(AddFileTest, AnUnreadableDriveReturnsToThePreviousOne)
     EXPECT_TRUE(dialog->isVisible());
 
     // Another drive opens at its root; coming back finds the folder left there.
-    pickDrive(*dialog, "/");
-    EXPECT_EQ(dialog->Dir1->path(), QStringLiteral("/"));
-    EXPECT_EQ(dialog->File1->path(), QStringLiteral("/"));
+    pickDrive(*dialog, root());
+    EXPECT_EQ(dialog->Dir1->path(), root());
+    EXPECT_EQ(dialog->File1->path(), root());
     pickDrive(*dialog, m_root);
     EXPECT_EQ(dialog->Dir1->path(), m_root + "/sub");
     EXPECT_EQ(dialog->File1->path(), m_root + "/sub");
@@ -220,11 +233,11 @@ TEST_F(AddFileTest, AnUnreadableDriveReturnsToThePreviousOne)
 
 TEST_F(AddFileTest, ADriveWhoseLastFolderHasGoneOpensAtItsRoot)
 {
-    auto dialog = makeDialog({"/", m_root});
+    auto dialog = makeDialog({root(), m_root});
     ASSERT_EQ(dialog->Drive1->drive(), m_root);
     ASSERT_TRUE(dialog->Dir1->setPath(m_root + "/sub"));
-    pickDrive(*dialog, "/");
-    ASSERT_EQ(dialog->Dir1->path(), QStringLiteral("/"));
+    pickDrive(*dialog, root());
+    ASSERT_EQ(dialog->Dir1->path(), root());
     ASSERT_TRUE(QDir(m_root + "/sub").removeRecursively());
 
     pickDrive(*dialog, m_root);
@@ -235,10 +248,13 @@ TEST_F(AddFileTest, ADriveWhoseLastFolderHasGoneOpensAtItsRoot)
 
 TEST_F(AddFileTest, StartedInAFolderThatHasGoneItsDriveStillOpens)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows does not remove a folder that is a process's current folder";
+#endif
     ASSERT_TRUE(QDir(m_root).mkpath(QStringLiteral("doomed")));
     ASSERT_TRUE(QDir::setCurrent(m_root + "/doomed"));
     ASSERT_TRUE(QDir(m_root + "/doomed").removeRecursively());
-    auto dialog = makeDialog({"/", m_root});
+    auto dialog = makeDialog({root(), m_root});
     const QString drive = dialog->Drive1->drive();
     ASSERT_FALSE(drive.isEmpty());
 

@@ -20,7 +20,16 @@ struct Shown {
 
 class RegistryFixture : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    void SetUp() override
+    {
+#ifdef _WIN32
+        // These tests hand the registry's Linux stand-in a file of their own;
+        // on Windows the program reads the real registry (the platform suite
+        // reads it under Wine).
+        GTEST_SKIP() << "the registry's file stand-in is Linux's";
+#endif
+        ASSERT_TRUE(m_dir.isValid());
+    }
     void TearDown() override { platform::setRegistryFile(std::string()); }
 
     QString path(const QString& name) const { return QDir(m_dir.path()).filePath(name); }

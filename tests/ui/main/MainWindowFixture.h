@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileQueries.h"
+
 #include "ui/marks/QueueEntryMarks.h"
 #include "ui/main/QueueList.h"
 #include "ui/main/frmMain.h"
@@ -119,8 +121,12 @@ protected:
     bool toolGot(const QString& name) const
     {
         const std::string text = readFile(recordFile());
-        const std::string line = "\n" + inputPath(name).toStdString() + "\n";
-        return text.find(line) != std::string::npos;
+        // The converter joins folder and name with the system's separator, and
+        // hands the tool an existing source in its short form.
+        const std::string native = QDir::toNativeSeparators(inputPath(name)).toStdString();
+        const std::string shortForm = platform::shortPath(native);
+        return text.find("\n" + native + "\n") != std::string::npos
+            || (!shortForm.empty() && text.find("\n" + shortForm + "\n") != std::string::npos);
     }
 
     // The arguments of the latest tool run, one per line as the tool got them.
