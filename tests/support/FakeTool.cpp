@@ -22,6 +22,8 @@
 // beside the source (the value after -i) named as the source plus ".fake" may
 // hold lines NAME=value that set these variables for that run alone ("\n" in a
 // value is a line end).
+#include "FakeToolSourceSettings.h"
+
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -29,6 +31,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -55,17 +58,10 @@ void applySourceSettings(int argc, char** argv)
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "-i") != 0)
             continue;
-        std::ifstream in(std::string(argv[i + 1]) + ".fake");
-        std::string line;
-        while (std::getline(in, line)) {
-            const std::size_t equals = line.find('=');
-            if (equals == std::string::npos)
-                continue;
-            std::string value = line.substr(equals + 1);
-            for (std::size_t at = value.find("\\n"); at != std::string::npos; at = value.find("\\n", at + 1))
-                value.replace(at, 2, "\n");
-            ::setenv(line.substr(0, equals).c_str(), value.c_str(), 1);
-        }
+        std::ifstream in(std::string(argv[i + 1]) + ".fake", std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const auto& [name, value] : fakeToolSourceSettings(text))
+            ::setenv(name.c_str(), value.c_str(), 1);
         return;
     }
 }

@@ -5,6 +5,7 @@
 // pipe, like a real encoder, and hears its parent's stop event too, as a POSIX
 // child hears the stop sent to its process group. FAKE_TOOL_LOG and the
 // ".fake" file beside the source work as there.
+#include "FakeToolSourceSettings.h"
 #include "platform/CommandLineSplit.h"
 #include "platform/ExecutablePath.h"
 #include "platform/ToolStopEvent.h"
@@ -74,8 +75,7 @@ unsigned long startChild(bool listens)
     return info.dwProcessId;
 }
 
-// The ".fake" file beside the source (the value after -i): lines NAME=value
-// that set the variables for this run alone ("\\n" in a value is a line end).
+// The ".fake" file beside the source (the value after -i).
 void applySourceSettings(const std::vector<std::string>& args)
 {
     for (std::size_t i = 1; i + 1 < args.size(); ++i) {
@@ -89,21 +89,8 @@ void applySourceSettings(const std::vector<std::string>& args)
         for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
             text.append(buffer, n);
         std::fclose(in);
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string::npos)
-                end = text.size();
-            const std::string line = text.substr(start, end - start);
-            start = end + 1;
-            const std::size_t equals = line.find('=');
-            if (equals == std::string::npos)
-                continue;
-            std::string value = line.substr(equals + 1);
-            for (std::size_t at = value.find("\\n"); at != std::string::npos; at = value.find("\\n", at + 1))
-                value.replace(at, 2, "\n");
-            ::_putenv_s(line.substr(0, equals).c_str(), value.c_str());
-        }
+        for (const auto& [name, value] : fakeToolSourceSettings(text))
+            ::_putenv_s(name.c_str(), value.c_str());
         return;
     }
 }
