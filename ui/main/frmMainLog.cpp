@@ -13,6 +13,16 @@
 #include <QMenu>
 #include <QTimer>
 
+namespace {
+
+// What "Convert Failed Again" takes.
+bool convertsAgain(QueueMark mark)
+{
+    return mark == QueueMark::Failed || mark == QueueMark::Stopped;
+}
+
+} // namespace
+
 void frmMain::connectQueueCommands()
 {
     connect(mmuShowLog, &QAction::triggered, this, &frmMain::mmuShowLog_Click);
@@ -65,8 +75,7 @@ void frmMain::updateQueueCommands()
     bool anyFailed = false;
     if (!batchRunning()) {
         for (int row = 0; row < lstFilename->count() && !anyFailed; ++row) {
-            const QueueMark mark = queueMarkOf(lstFilename->item(row));
-            anyFailed = mark == QueueMark::Failed || mark == QueueMark::Stopped;
+            anyFailed = convertsAgain(queueMarkOf(lstFilename->item(row)));
         }
     }
     mmuConvertFailedAgain->setEnabled(anyFailed);
@@ -119,8 +128,7 @@ void frmMain::mmuConvertFailedAgain_Click()
         return;
     QList<QPersistentModelIndex> entries;
     for (int row = 0; row < lstFilename->count(); ++row) {
-        const QueueMark mark = queueMarkOf(lstFilename->item(row));
-        if (mark == QueueMark::Failed || mark == QueueMark::Stopped)
+        if (convertsAgain(queueMarkOf(lstFilename->item(row))))
             entries << QPersistentModelIndex(lstFilename->model()->index(row, 0));
     }
     m_driver->startOnly(entries, m_simultaneous);
