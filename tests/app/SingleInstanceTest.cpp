@@ -3,9 +3,63 @@
 #include "app/SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// A name of its own for each test: a path on POSIX, a pipe's name on Windows.
+QString uniqueName(const QTemporaryDir& folder)
+{
+#ifdef _WIN32
+    Q_UNUSED(folder);
+    return QStringLiteral("reelshift-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+#else
+    return folder.filePath(QStringLiteral("reelshift.socket"));
+#endif
+}
+
+} // namespace
+
+// The open window listens; a later start (its own thread here, its own
+// process in life) gives it the files and is told it may end.
+TEST(SingleInstance, ALaterStartHandsItsFilesToTheFirst)
+{
+    int argc = 1;
+    char program[] = "app_tests";
+    char* argv[] = {program, nullptr};
+    QCoreApplication app(argc, argv);
+    QTemporaryDir folder;
+    const QString name = uniqueName(folder);
+
+    SingleInstance first(name);
+    ASSERT_EQ(first.start({}), SingleInstance::Role::First);
+    QStringList arrived;
+    QObject::connect(&first, &SingleInstance::filesArrived, [&](const QStringList& files) { arrived = files; });
+
+    const QStringList files{QStringLiteral("C:/videos/clip one.avi"), QString::fromUtf8("/видео/клип.mp4")};
+    std::atomic<int> role{-1};
+    std::thread later([&] {
+        SingleInstance second(name);
+        role = int(second.start(files));
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (role == -1 && clock.elapsed() < 30000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    later.join();
+    EXPECT_EQ(role, int(SingleInstance::Role::HandedOver));
+    EXPECT_EQ(arrived, files);
+}
 
 #ifndef _WIN32
 #include <sys/socket.h>
@@ -13,7 +67,6 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <thread>
 
 namespace {
 
