@@ -22,11 +22,13 @@ upstream=${version%%+*}
 # OpenGL is switched off at its input: with the feature switch alone, Qt 6.4.2
 # keeps its dynamic OpenGL and the windows platform plugin does not compile.
 # Debian's source leaves out the bundled tablet headers, so no tablet events.
+# TLS off at both switches: with ssl alone off, the Schannel plugin is still
+# built and does not compile without it.
 options=(
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
     -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF
-    -DFEATURE_ssl=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_ssl=OFF -DFEATURE_schannel=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
 )
 # The cache's name changes with the version, the options, our toolchain and

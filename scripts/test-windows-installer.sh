@@ -8,6 +8,8 @@
 #   - the installed program starts under Xvfb with Wine's own X11 driver, its
 #     main window shows, and it makes its Media folder beside itself (the
 #     program folder is the user's own);
+#   - a second start hands the file named on its command line to that window
+#     (which queues it) and ends without a window of its own;
 #   - its uninstaller leaves nothing of it behind;
 #   - a silent install into a folder named with /D= (with a blank in its path)
 #     goes there, and its uninstaller removes it.
@@ -90,6 +92,22 @@ if [ -n "${REELSHIFT_WINDOWS_SCREENSHOT:-}" ]; then
     import -window "$(mainWindow)" "$REELSHIFT_WINDOWS_SCREENSHOT"
     echo "picture: $REELSHIFT_WINDOWS_SCREENSHOT"
 fi
+
+echo "== a second start hands its file to the open window and ends"
+mkdir -p "$home/clips"
+: >"$home/clips/handed over.avi"
+second=0
+timeout 60 setarch "$(uname -m)" -R wine 'C:\users\'"$user"'\AppData\Local\Programs\Reelshift\reelshift.exe' \
+    'C:\users\'"$user"'\clips\handed over.avi' </dev/null >/dev/null 2>&1 || second=$?
+# A start that opened its own window would not end (timeout's 124).
+[ "$second" = 0 ] || fail "the second start ended with $second"
+# The open window keeps its queue beside its settings, soon after a change.
+queue=$home/AppData/Roaming/Reelshift/Reelshift.queue
+for _ in $(seq 40); do
+    grep -qF "handed over.avi" "$queue" 2>/dev/null && break
+    sleep 0.5
+done
+grep -qF "handed over.avi" "$queue" 2>/dev/null || fail "the open window did not queue the handed-over file"
 wineserver -k
 wineserver -w
 
