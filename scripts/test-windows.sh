@@ -49,6 +49,10 @@ setarch "$(uname -m)" -R wine wineboot -i >/dev/null 2>&1 </dev/null
 # No display here: the null graphics driver, so that a program whose libraries
 # ask for the desktop (FFmpeg's do) does not wait for one that cannot start.
 setarch "$(uname -m)" -R wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1 </dev/null
+# A program that crashes ends there and then: no debugger attaches (Wine's
+# own waits without end here, and its test with it).
+setarch "$(uname -m)" -R wine reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f \
+    >/dev/null 2>&1 </dev/null || true
 # The offscreen platform of the window tests reads its fonts from the
 # system's font folder, where Windows has Arial.
 ln -sf /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"

@@ -36,7 +36,11 @@ void writeAtomically(const char* path, const std::string& text)
     if (FILE* f = std::fopen(tmp.c_str(), "wb")) {
         std::fputs(text.c_str(), f);
         std::fclose(f);
-        ::MoveFileExA(tmp.c_str(), path, MOVEFILE_REPLACE_EXISTING);
+        // A test reading the file at that moment holds it open without
+        // sharing its deletion: the replace fails until it has read.
+        for (int attempt = 0; attempt < 2000 && !::MoveFileExA(tmp.c_str(), path, MOVEFILE_REPLACE_EXISTING);
+             ++attempt)
+            ::Sleep(1);
     }
 }
 

@@ -101,7 +101,8 @@ void frmAddFile::cmdCancel_Click()
 void frmAddFile::AddSelectedFile()
 {
     if (m_addQueueEntry)
-        m_addQueueEntry(Dir1->path(), File1->fileName());
+        // The queue holds folders in the system's form; Qt's have '/' on Windows too.
+        m_addQueueEntry(QDir::toNativeSeparators(Dir1->path()), File1->fileName());
     accept();
 }
 

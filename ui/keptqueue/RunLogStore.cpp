@@ -132,8 +132,13 @@ void RunLogStore::listOnce()
     if (m_listed)
         return;
     m_listed = true;
-    const QStringList files = QDir(m_folder).entryList({QLatin1Char('*') + kSuffix}, QDir::Files | QDir::Hidden);
+    // Matched by hand, not by a name filter: that is a regular expression,
+    // and on the writer thread (not Qt's) a MinGW build crashes as the
+    // thread ends, freeing the expression's per-thread stack twice.
+    const QStringList files = QDir(m_folder).entryList(QDir::Files | QDir::Hidden);
     for (const QString& file : files) {
+        if (!file.endsWith(kSuffix))
+            continue;
         const QString id = file.chopped(kSuffix.size());
         if (isRunId(id))
             m_onDisk.insert(id);

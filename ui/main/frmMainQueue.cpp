@@ -8,6 +8,7 @@
 #include "platform/PathSeparator.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -76,7 +77,9 @@ void frmMain::lstFilename_OLEDragDrop(const QStringList& paths)
     QStringList names;
     directories.reserve(paths.size());
     names.reserve(paths.size());
-    for (const QString& path : paths) {
+    for (const QString& given : paths) {
+        // Qt hands over paths with '/', which the queue would not split on Windows.
+        const QString path = QDir::toNativeSeparators(given);
         directories << GetFilePath(path);
         names << GetLongFileName(path);
     }

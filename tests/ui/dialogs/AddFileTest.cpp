@@ -18,6 +18,12 @@ struct Entry {
     bool operator==(const Entry& o) const { return directory == o.directory && fileName == o.fileName; }
 };
 
+// The form the dialog hands the queue a folder in.
+QString native(const QString& folder)
+{
+    return QDir::toNativeSeparators(folder);
+}
+
 void PrintTo(const Entry& e, std::ostream* os)
 {
     *os << "{" << e.directory.toStdString() << ", " << e.fileName.toStdString() << "}";
@@ -125,7 +131,7 @@ TEST_F(AddFileTest, OkWithAFileAddsItAndCloses)
     auto dialog = makeDialog();
     selectFile(dialog->File1, "b clip.mp4");
     QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
-    EXPECT_EQ(m_entries, (std::vector<Entry>{{m_root, "b clip.mp4"}}));
+    EXPECT_EQ(m_entries, (std::vector<Entry>{{native(m_root), "b clip.mp4"}}));
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
@@ -138,7 +144,7 @@ TEST_F(AddFileTest, DoubleClickOnAFileAddsItAndCloses)
     const QPoint at = dialog->File1->visualItemRect(item).center();
     QTest::mouseClick(dialog->File1->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(dialog->File1->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(m_entries, (std::vector<Entry>{{m_root, "A.avi"}}));
+    EXPECT_EQ(m_entries, (std::vector<Entry>{{native(m_root), "A.avi"}}));
     EXPECT_FALSE(dialog->isVisible());
 }
 
@@ -146,7 +152,7 @@ TEST_F(AddFileTest, OkWithoutASelectionAddsAnEmptyName)
 {
     auto dialog = makeDialog();
     QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
-    EXPECT_EQ(m_entries, (std::vector<Entry>{{m_root, ""}}));
+    EXPECT_EQ(m_entries, (std::vector<Entry>{{native(m_root), ""}}));
     EXPECT_FALSE(dialog->isVisible());
 }
 
@@ -192,7 +198,7 @@ TEST_F(AddFileTest, OpeningAFolderShowsItsFilesAndItIsStoredWithoutATrailingSepa
     EXPECT_TRUE(dialog->Dir1->setPath(m_root + "/sub/"));
     selectFile(dialog->File1, "c.wav");
     QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
-    EXPECT_EQ(m_entries, (std::vector<Entry>{{m_root + "/sub", "c.wav"}}));
+    EXPECT_EQ(m_entries, (std::vector<Entry>{{native(m_root + "/sub"), "c.wav"}}));
 }
 
 TEST_F(AddFileTest, AFileAtTheRootKeepsTheRootAsItsDirectory)
@@ -206,7 +212,7 @@ TEST_F(AddFileTest, AFileAtTheRootKeepsTheRootAsItsDirectory)
         dialog->File1->setCurrentRow(0);
     }
     QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
-    EXPECT_EQ(m_entries, (std::vector<Entry>{{root(), name}}));
+    EXPECT_EQ(m_entries, (std::vector<Entry>{{native(root()), name}}));
 }
 
 TEST_F(AddFileTest, AnUnreadableDriveReturnsToThePreviousOne)

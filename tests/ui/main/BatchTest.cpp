@@ -287,7 +287,7 @@ TEST_F(BatchTest, EachEntryIsConvertedWithTheSettingsCurrentWhenItStarts)
     EXPECT_EQ(optionValue(args, "-ab"), "192");
     EXPECT_EQ(optionValue(args, "-ar"), "48000");
     EXPECT_EQ(optionValue(args, "-ac"), "1");
-    EXPECT_EQ(args.last(), w->txtOutput->text() + "/a.avi.mp4");
+    EXPECT_EQ(args.last(), w->txtOutput->text() + QLatin1Char(platform::kPathSeparator) + "a.avi.mp4");
 
     // Changed while entry 0 runs: entry 1 takes the new values.
     w->Combo3->setEditText("888");
@@ -296,7 +296,7 @@ TEST_F(BatchTest, EachEntryIsConvertedWithTheSettingsCurrentWhenItStarts)
     ASSERT_TRUE(waitForToolWith("b.avi"));
     args = toolArguments();
     EXPECT_EQ(optionValue(args, "-b"), "888");
-    EXPECT_EQ(args.last(), w->txtOutput->text() + "/b.avi.mkv");
+    EXPECT_EQ(args.last(), w->txtOutput->text() + QLatin1Char(platform::kPathSeparator) + "b.avi.mkv");
     ASSERT_TRUE(tickUntil(*w, [&] { return !w->Timer1->isActive(); }));
 }
 

@@ -96,8 +96,12 @@ protected:
         return settings;
     }
 
-    QString inputFolder() const { return QString::fromStdString(folder.path() + "/in"); }
-    QString inputPath(const QString& name) const { return inputFolder() + QLatin1Char('/') + name; }
+    // Native paths, as the queue holds them.
+    QString inputFolder() const { return QString::fromStdString(folder.file("in")); }
+    QString inputPath(const QString& name) const
+    {
+        return inputFolder() + QLatin1Char(platform::kPathSeparator) + name;
+    }
 
     // Queues the names, all in the input folder.
     void queue(frmMain& window, const QStringList& names) const
@@ -121,12 +125,7 @@ protected:
     bool toolGot(const QString& name) const
     {
         const std::string text = readFile(recordFile());
-        // The converter joins folder and name with the system's separator, and
-        // hands the tool an existing source in its short form.
-        const std::string native = QDir::toNativeSeparators(inputPath(name)).toStdString();
-        const std::string shortForm = platform::shortPath(native);
-        return text.find("\n" + native + "\n") != std::string::npos
-            || (!shortForm.empty() && text.find("\n" + shortForm + "\n") != std::string::npos);
+        return text.find("\n" + inputPath(name).toStdString() + "\n") != std::string::npos;
     }
 
     // The arguments of the latest tool run, one per line as the tool got them.

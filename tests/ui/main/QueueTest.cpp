@@ -44,8 +44,17 @@ TEST(GetFilePath, KeepsEverythingBeforeTheLastSlash)
         {"/home/ann/back\\slash.avi", "/home/ann"},
         {"/home/ann/folder/", "/home/ann/folder"},
     };
+    // Written with POSIX's separator; on Windows the two slashes trade places.
+    const auto forThisSystem = [](const char* text) {
+        QString s = QString::fromUtf8(text);
+        if (platform::kPathSeparator == '\\') {
+            for (QChar& c : s)
+                c = c == u'/' ? u'\\' : c == u'\\' ? u'/' : c;
+        }
+        return s;
+    };
     for (const auto& c : cases)
-        EXPECT_EQ(frmMain::GetFilePath(QString::fromUtf8(c.path)), QString::fromUtf8(c.directory)) << c.path;
+        EXPECT_EQ(frmMain::GetFilePath(forThisSystem(c.path)), forThisSystem(c.directory)) << c.path;
 }
 
 TEST(TrimAtNull, CutsAtTheFirstNul)

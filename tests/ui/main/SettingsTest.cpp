@@ -62,7 +62,7 @@ TEST_F(SettingsTest, FirstStartGivesTheDefaults)
     EXPECT_EQ(w->AnimationStep, 0);
     ASSERT_NE(w->AVC1, nullptr);
 
-    const QString media = QString::fromStdString(folder.path()) + "/Media/";
+    const QString media = QString::fromStdString(folder.file("Media")) + QLatin1Char(platform::kPathSeparator);
     EXPECT_EQ(w->txtOutput->text(), media);
     EXPECT_TRUE(QDir(media).exists());
 }
@@ -234,7 +234,7 @@ TEST_F(SettingsTest, OptionButtonsStaySelectedWhenClickedAndExcludeEachOther)
 
 TEST_F(SettingsTest, EveryStartUsesTheMediaFolderAndLeavesAnExistingOneAlone)
 {
-    const QString media = QString::fromStdString(folder.path()) + "/Media/";
+    const QString media = QString::fromStdString(folder.file("Media")) + QLatin1Char(platform::kPathSeparator);
     QDir().mkpath(media);
     QFile(media + "kept.avi").open(QIODevice::WriteOnly);
     auto w = openWindow();

@@ -256,7 +256,7 @@ TEST_F(SimultaneousTest, StopStopsEveryRunningConversionOfThisWindowOnly)
 {
     for (const char* name : {"a.avi", "b.avi", "c.avi"})
         steer(inputPath(name), kStalled);
-    const QString otherFolder = inputFolder() + "/other";
+    const QString otherFolder = inputPath("other");
     steer("other.avi", kStalled, otherFolder);
 
     // Another window, converting one at a time.
@@ -413,9 +413,9 @@ class SameNameTest : public SimultaneousTest, public ::testing::WithParamInterfa
 
 TEST_P(SameNameTest, TheLaterOfTwoEntriesOfOneNameGetsANumberAndItsTooltipSaysSo)
 {
-    const QString a = inputFolder() + "/a";
-    const QString b = inputFolder() + "/b";
-    const QString c = inputFolder() + "/c";
+    const QString a = inputPath("a");
+    const QString b = inputPath("b");
+    const QString c = inputPath("c");
     for (const QString& dir : {a, b, c})
         QDir().mkpath(dir);
     auto w = openWindowWith(GetParam());
@@ -468,7 +468,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, SameNameTest, ::testing::Values(1, 2));
 TEST_F(SimultaneousTest, OneAtATimeAnEntryConvertedAgainInTheBatchKeepsItsName)
 {
     auto w = openWindow();
-    const QString other = inputFolder() + "/other";
+    const QString other = inputPath("other");
     w->AddQueueEntry(inputFolder(), "clip.avi");
     w->AddQueueEntry(other, "clip.avi");
     w->imgConvert_Click();
@@ -481,7 +481,7 @@ TEST_F(SimultaneousTest, OneAtATimeAnEntryConvertedAgainInTheBatchKeepsItsName)
     for (const QStringList& args : runs())
         written << QString("%1 -> %2").arg(optionValue(args, "-i"), QFileInfo(args.last()).fileName());
     const QString first = inputPath("clip.avi");
-    const QString second = other + "/clip.avi";
+    const QString second = other + QLatin1Char(platform::kPathSeparator) + "clip.avi";
     EXPECT_EQ(written, (QStringList{first + " -> clip.avi.avi", second + " -> clip (2).avi.avi",
                                     second + " -> clip (2).avi.avi"}));
 }
