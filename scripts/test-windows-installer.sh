@@ -108,6 +108,9 @@ for _ in $(seq 40); do
     sleep 0.5
 done
 grep -qF "handed over.avi" "$queue" 2>/dev/null || fail "the open window did not queue the handed-over file"
+# With its folder, in Windows' form (the queue file doubles each backslash).
+grep -F "handed over.avi" "$queue" | grep -qF 'C:\\users\\'"$user"'\\clips' ||
+    fail "the handed-over file was queued without its folder: $(grep -F "handed over.avi" "$queue")"
 wineserver -k
 wineserver -w
 
