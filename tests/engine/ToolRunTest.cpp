@@ -302,8 +302,13 @@ TEST_F(ToolRun, CompleteHandlerStartsTheNextRun)
 {
     folder.installFakeTool();
     int runs = 0;
+    // What each ended run was given, read before the next one starts (and
+    // writes its own record).
+    std::vector<std::string> given;
     avc.OnComplete([&] {
         log.push_back("Complete");
+        const Log args = recordedArgs();
+        given.push_back(args.size() >= 6 ? args[5] : std::string());
         if (++runs < 3) {
             avc.AudioCodec("run" + std::to_string(runs));
             setPaths();
@@ -316,11 +321,9 @@ TEST_F(ToolRun, CompleteHandlerStartsTheNextRun)
     for (int i = 0; i < 3; ++i) {
         ASSERT_GT(tickUntilComplete(), 0);
         EXPECT_EQ(timer.isEnabled(), i < 2); // the next run switched it on again
-        const Log args = recordedArgs();
-        ASSERT_GE(args.size(), 6u);
-        EXPECT_EQ(args[5], "run" + std::to_string(i));
     }
     EXPECT_EQ(runs, 3);
+    EXPECT_EQ(given, (std::vector<std::string>{"run0", "run1", "run2"}));
     EXPECT_EQ(zombieChildren(), 0);
 }
 
