@@ -26,16 +26,21 @@ QString uniqueName(const QTemporaryDir& folder)
 #endif
 }
 
+// Each case with its own application, as each start has.
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    int argc = 1;
+    char program[10] = "app_tests";
+    char* argv[2] = {program, nullptr};
+    QCoreApplication app{argc, argv};
+};
+
 } // namespace
 
 // The open window listens; a later start (its own thread here, its own
 // process in life) gives it the files and is told it may end.
-TEST(SingleInstance, ALaterStartHandsItsFilesToTheFirst)
+TEST_F(SingleInstanceTest, ALaterStartHandsItsFilesToTheFirst)
 {
-    int argc = 1;
-    char program[] = "app_tests";
-    char* argv[] = {program, nullptr};
-    QCoreApplication app(argc, argv);
     QTemporaryDir folder;
     const QString name = uniqueName(folder);
 
@@ -110,12 +115,8 @@ private:
 
 } // namespace
 
-TEST(SingleInstance, FilesNobodyTookAreNotCountedAsHandedOver)
+TEST_F(SingleInstanceTest, FilesNobodyTookAreNotCountedAsHandedOver)
 {
-    int argc = 1;
-    char name[] = "app_tests";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
     QTemporaryDir folder;
     const QString path = folder.filePath("reelshift.socket");
     {
