@@ -53,6 +53,13 @@ setarch "$(uname -m)" -R wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /
 # own waits without end here, and its test with it).
 setarch "$(uname -m)" -R wine reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f \
     >/dev/null 2>&1 </dev/null || true
+# The prefix's desktop and services started with the X11 driver, which has
+# no display here: they failed, and every program that then needs them waits
+# out Wine's 10 s for each. Started again, they run with the null driver.
+wineserver -k >/dev/null 2>&1 || true
+wineserver -w
+wineserver -p >/dev/null 2>&1 </dev/null || true
+setarch "$(uname -m)" -R wine wineboot >/dev/null 2>&1 </dev/null
 # The offscreen platform of the window tests reads its fonts from the
 # system's font folder, where Windows has Arial.
 ln -sf /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
