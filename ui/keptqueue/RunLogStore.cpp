@@ -133,8 +133,8 @@ void RunLogStore::listOnce()
         return;
     m_listed = true;
     // Matched by hand, not by a name filter: that is a regular expression,
-    // and on the writer thread (not Qt's) a MinGW build crashes as the
-    // thread ends, freeing the expression's per-thread stack twice.
+    // whose per-thread stack a MinGW build frees wrongly as a thread that is
+    // not Qt's (the writer's) ends, a crash.
     const QStringList files = QDir(m_folder).entryList(QDir::Files | QDir::Hidden);
     for (const QString& file : files) {
         if (!file.endsWith(kSuffix))

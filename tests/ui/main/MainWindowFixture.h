@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileQueries.h"
+#include "platform/PathSeparator.h"
 
 #include "ui/marks/QueueEntryMarks.h"
 #include "ui/main/QueueList.h"
