@@ -40,7 +40,7 @@ TEST(BrowseForFolderTest, GivesTheChosenFolderOrEmptyWhenCancelled)
         d->selectFile(chosen);
         QMetaObject::invokeMethod(d, "accept");
     }, &title);
-    EXPECT_EQ(BrowseForFolder(nullptr, "Save Video Files to..."), chosen);
+    EXPECT_EQ(BrowseForFolder(nullptr, "Save Video Files to..."), QDir::toNativeSeparators(chosen));
     EXPECT_EQ(title, QStringLiteral("Save Video Files to..."));
 
     answerPicker([](QFileDialog* d) { d->reject(); }, &title);
@@ -60,7 +60,7 @@ TEST(BrowseForFolderTest, AReplacedPickerIsAskedAndTheRootKeepsItsSeparator)
     } cases[] = {{"/", "/"}, {"/srv/media/", "/srv/media"}, {"", ""}};
     for (const auto& c : cases) {
         answer = c.answer;
-        EXPECT_EQ(BrowseForFolder(nullptr, "Title"), c.expected) << c.answer.toStdString();
+        EXPECT_EQ(BrowseForFolder(nullptr, "Title"), QDir::toNativeSeparators(c.expected)) << c.answer.toStdString();
     }
     EXPECT_EQ(askedTitle, QStringLiteral("Title"));
     setFolderPicker(nullptr);

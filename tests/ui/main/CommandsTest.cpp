@@ -148,7 +148,7 @@ TEST_F(CommandsTest, SelectFolderTakesTheChosenFolderAndCancelTheProgramFolder)
             w->imgBrowse_Click();
         EXPECT_EQ(titles, QStringList{"Save Video Files to..."});
         EXPECT_EQ(owner, w.get());
-        EXPECT_EQ(w->txtOutput->text(), c.expected);
+        EXPECT_EQ(w->txtOutput->text(), QDir::toNativeSeparators(c.expected));
     }
     EXPECT_TRUE(prompts.empty());
 }
