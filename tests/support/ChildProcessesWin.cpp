@@ -58,14 +58,9 @@ std::vector<pid_t> childProcesses()
 {
     std::vector<pid_t> children;
     const DWORD self = ::GetCurrentProcessId();
-    for (const PROCESSENTRY32W& entry : processList()) {
-        // Wine starts its desktop process from whichever program first needs
-        // it when none runs: Wine's, not a child of the program's own.
-        if (::_wcsicmp(entry.szExeFile, L"explorer.exe") == 0)
-            continue;
+    for (const PROCESSENTRY32W& entry : processList())
         if (entry.th32ParentProcessID == self && !hasEnded(static_cast<pid_t>(entry.th32ProcessID)))
             children.push_back(static_cast<pid_t>(entry.th32ProcessID));
-    }
     return children;
 }
 
