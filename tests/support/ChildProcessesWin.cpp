@@ -58,9 +58,15 @@ std::vector<pid_t> childProcesses()
 {
     std::vector<pid_t> children;
     const DWORD self = ::GetCurrentProcessId();
-    for (const PROCESSENTRY32W& entry : processList())
+    for (const PROCESSENTRY32W& entry : processList()) {
+        // Wine's desktop process ends soon after the last program that used
+        // it; the next program that needs a desktop starts a new one as its
+        // own child. It is Wine's, not one the program under test started.
+        if (::_wcsicmp(entry.szExeFile, L"explorer.exe") == 0)
+            continue;
         if (entry.th32ParentProcessID == self && !hasEnded(static_cast<pid_t>(entry.th32ProcessID)))
             children.push_back(static_cast<pid_t>(entry.th32ProcessID));
+    }
     return children;
 }
 
