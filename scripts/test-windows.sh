@@ -67,11 +67,7 @@ trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 
 status=0
 step "Windows tests under Wine"
-# The Windows tool's suite first and alone: run after the other suites in a new
-# prefix, its programs stall under Wine for about two minutes (seen every time,
-# cause not found); first, it takes about ten seconds.
-(cd "$build" && ctest --output-on-failure --timeout 600 -R '^tool_windows_tests$') || status=$?
-(cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 600 -E '^tool_windows_tests$') || status=$?
+(cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 600) || status=$?
 
 step "Built-in profiles through the Windows tool and FFmpeg"
 if [ ! -f build-tests/CMakeCache.txt ]; then
