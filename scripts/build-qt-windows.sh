@@ -7,6 +7,9 @@
 # host tools (moc, rcc, uic from qt6-base-dev-tools) serve the cross build.
 # It is fetched with apt-get through a private configuration holding a source
 # entry for Debian's archive: the machine's own apt sources stay as they are.
+# REELSHIFT_DEBIAN_MIRROR and REELSHIFT_DEBIAN_SECURITY_MIRROR name other
+# mirrors (a snapshot of the archive, once a point release has replaced the
+# installed version there).
 #
 # Expects scripts/install-deps.sh --tests to have run (mingw-w64, ninja,
 # dpkg-dev, qt6-base-dev-tools).
@@ -48,10 +51,12 @@ work=$cache/qt-build-$key
 rm -rf "$work" "$prefix"
 mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/apt/etc"
 
-# A private apt: its own source list, state and cache; no other sources.
+# A private apt: its own source list, state and cache; no other sources. The
+# security suite too: an installed Qt may come from a security update.
 cat >"$work/apt/etc/sources.list" <<SOURCES
 deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] ${REELSHIFT_DEBIAN_MIRROR:-http://deb.debian.org/debian} bookworm main
 deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] ${REELSHIFT_DEBIAN_MIRROR:-http://deb.debian.org/debian} bookworm-updates main
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] ${REELSHIFT_DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security} bookworm-security main
 SOURCES
 cat >"$work/apt/apt.conf" <<CONF
 Dir::Etc::SourceList "$work/apt/etc/sources.list";
