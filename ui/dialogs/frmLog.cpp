@@ -1,6 +1,6 @@
 #include "frmLog.h"
 
-#include "ui/batch/BatchStatistics.h"
+#include "batch/BatchStatistics.h"
 #include "ui/common/Pictures.h"
 
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/marks/RunRecord.h"
+#include "batch/RunRecord.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/marks/QueueMark.h"
-#include "ui/marks/RunRecord.h"
+#include "batch/QueueMark.h"
+#include "batch/RunRecord.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "ui/keptqueue/QueueKeeper.h"
 #include "QueueList.h"
-#include "ui/batch/BatchDriver.h"
+#include "batch/BatchDriver.h"
 #include "ui/common/Pictures.h"
 #include "ui/power/DoneNotifier.h"
 #include "ui/power/KeepAwake.h"

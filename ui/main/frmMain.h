@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/batch/BatchStatistics.h"
+#include "batch/BatchStatistics.h"
 #include "ui/dialogs/frmLog.h"
-#include "ui/batch/QtPollTimer.h"
-#include "ui/marks/QueueMark.h"
-#include "ui/outputfolder/DefaultOutputFolder.h"
+#include "batch/QtPollTimer.h"
+#include "batch/QueueMark.h"
+#include "outputfolder/DefaultOutputFolder.h"
 #include "ui/power/CountdownClock.h"
 #include "ui/power/PowerAction.h"
 

@@ -1,9 +1,9 @@
 // The batch driver: starting, stopping and advancing the conversion of the queue.
 #include "frmMain.h"
 
-#include "ui/batch/BatchDriver.h"
+#include "batch/BatchDriver.h"
 
-#include "ui/outputfolder/OutputFolderCheck.h"
+#include "outputfolder/OutputFolderCheck.h"
 #include "QueueList.h"
 
 #include <QComboBox>

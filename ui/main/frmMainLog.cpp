@@ -3,7 +3,7 @@
 #include "frmMain.h"
 
 #include "QueueList.h"
-#include "ui/batch/BatchDriver.h"
+#include "batch/BatchDriver.h"
 #include "ui/dialogs/frmLog.h"
 #include "ui/keptqueue/QueueKeeper.h"
 #include "ui/marks/QueueEntryMarks.h"

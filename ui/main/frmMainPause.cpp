@@ -3,7 +3,7 @@
 #include "frmMain.h"
 #include "ui/power/KeepAwake.h"
 
-#include "ui/batch/BatchDriver.h"
+#include "batch/BatchDriver.h"
 #include "ui/marks/QueueEntryMarks.h"
 #include "QueueList.h"
 

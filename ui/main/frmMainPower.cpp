@@ -2,7 +2,7 @@
 // when it ends, and sleep or shut down after it when the user chose so.
 #include "frmMain.h"
 
-#include "ui/batch/BatchDriver.h"
+#include "batch/BatchDriver.h"
 #include "ui/power/DoneNotifier.h"
 #include "ui/power/KeepAwake.h"
 #include "ui/power/PowerCountdown.h"

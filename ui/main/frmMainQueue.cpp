@@ -2,7 +2,7 @@
 #include "frmMain.h"
 
 #include "QueueList.h"
-#include "ui/batch/BatchDriver.h"
+#include "batch/BatchDriver.h"
 
 #include "platform/FileQueries.h"
 #include "platform/PathSeparator.h"

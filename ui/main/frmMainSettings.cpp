@@ -2,9 +2,9 @@
 // settings and the enabling of the custom settings controls.
 #include "frmMain.h"
 
-#include "ui/outputfolder/DefaultOutputFolder.h"
+#include "outputfolder/DefaultOutputFolder.h"
 #include "OptionButton.h"
-#include "ui/batch/BatchDriver.h"
+#include "batch/BatchDriver.h"
 #include "ui/keptqueue/QueueKeeper.h"
 
 #include "platform/ProgramFolder.h"

@@ -4,7 +4,7 @@
 #include "frmMain.h"
 
 #include "QueueList.h"
-#include "ui/batch/BatchDriver.h"
+#include "batch/BatchDriver.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // failure reason.
 #include "frmMain.h"
 
-#include "ui/batch/BatchDriver.h"
+#include "batch/BatchDriver.h"
 #include "ui/marks/QueueEntryMarks.h"
 #include "QueueList.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QueueMark.h"
-#include "RunRecord.h"
+#include "batch/QueueMark.h"
+#include "batch/RunRecord.h"
 
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QueueMark.h"
+#include "batch/QueueMark.h"
 
 #include <QIcon>
 #include <QStyledItemDelegate>

@@ -8,7 +8,7 @@
 
 #include "profiles/ProfileHost.h"
 #include "profiles/ProfileTable.h"
-#include "ui/batch/BatchOutputNames.h"
+#include "batch/BatchOutputNames.h"
 #include "ui/main/OptionButton.h"
 #include "ui/marks/QueueMarkDelegate.h"
 

@@ -9,7 +9,7 @@
 // that holds this program and the tool.
 #include "ui/dialogs/frmLog.h"
 #include "ui/main/QueueList.h"
-#include "ui/marks/QueueMark.h"
+#include "batch/QueueMark.h"
 #include "ui/main/frmMain.h"
 #include "ui/power/PowerCountdown.h"
 

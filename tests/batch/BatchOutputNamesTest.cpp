@@ -1,6 +1,6 @@
 // The names one batch's outputs take: a number before the source's own
 // extension, one folder however it is spelled, and an entry's own name again.
-#include "ui/batch/BatchOutputNames.h"
+#include "batch/BatchOutputNames.h"
 
 #include <QStandardItemModel>
 

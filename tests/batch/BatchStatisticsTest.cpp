@@ -1,6 +1,6 @@
 // The batch's figures: counts, run time, the estimate of the time left and
 // the summary line. Times are handed in, so nothing here depends on a clock.
-#include "ui/batch/BatchStatistics.h"
+#include "batch/BatchStatistics.h"
 
 #include <gtest/gtest.h>
 

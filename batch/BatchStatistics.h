@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/marks/QueueMark.h"
+#include "batch/QueueMark.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 #include "BatchOutputNames.h"
 
 #include "engine/AVC.h"
-#include "ui/marks/QueueMark.h"
-#include "ui/marks/RunRecord.h"
+#include "batch/QueueMark.h"
+#include "batch/RunRecord.h"
 
 #include <QObject>
 #include <QPersistentModelIndex>

@@ -3,7 +3,7 @@
 // selection, over entries that convert, fail and take their time: every
 // entry starts once and in queue order, ends once with its own mark, no more
 // run at once than asked, and the batch ends once.
-#include "ui/batch/BatchDriver.h"
+#include "batch/BatchDriver.h"
 
 #include "engine/AVC.h"
 #include "profiles/ProfileConverter.h"
@@ -11,7 +11,7 @@
 #include "support/Environment.h"
 #include "support/FakeToolRuns.h"
 #include "support/TestProgramFolder.h"
-#include "ui/batch/QtPollTimer.h"
+#include "batch/QtPollTimer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

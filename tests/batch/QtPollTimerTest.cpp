@@ -1,5 +1,5 @@
 // The window's timer lent to the converter: ticks and the output watch.
-#include "ui/batch/QtPollTimer.h"
+#include "batch/QtPollTimer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
