@@ -42,9 +42,17 @@ cache=${REELSHIFT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/reelshift}
 prefix=$cache/qt-$upstream-mingw-static-$key
 
 if [ -f "$prefix/.complete" ]; then
+    echo "== Qt for Windows found built in $prefix" >&2
     echo "$prefix"
     exit 0
 fi
+
+. "$root/scripts/qt-windows-archive.sh"
+if unpack_qt_archive "${REELSHIFT_QT_ARCHIVES:-$(realpath -m "$root/../shared/cache")}" "$prefix"; then
+    echo "$prefix"
+    exit 0
+fi
+echo "== Building Qt for Windows from Debian's source instead" >&2
 
 log() { echo "== $*" >&2; }
 work=$cache/qt-build-$key
@@ -84,7 +92,7 @@ cmake -S "$src" -B "$work/build" -G Ninja \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
       -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
       -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >&2
-log "Building Qt for Windows (about 45 minutes on two cores)"
+log "Building Qt for Windows (about 25 minutes on two quiet cores)"
 cmake --build "$work/build" -j"$jobs" >&2
 cmake --install "$work/build" >&2
 touch "$prefix/.complete"
