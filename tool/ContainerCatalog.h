@@ -25,6 +25,10 @@ struct Container {
     bool fixedCodecs = false;
     // A target preset that sets format, codecs, size and rates (DV).
     bool dvTarget = false;
+    // Keeps a picture attached to the sound (an MP3's cover, ID3 APIC) as
+    // one. FFmpeg writes MOV's and 3GP's without it and has the MP4's cover
+    // only after the picture's own options, which would fit the cover too.
+    bool holdsCover = false;
 };
 
 // The container for a destination extension (lower case, with the dot);
