@@ -26,8 +26,9 @@ struct Container {
     // A target preset that sets format, codecs, size and rates (DV).
     bool dvTarget = false;
     // Keeps a picture attached to the sound (an MP3's cover, ID3 APIC) as
-    // one. FFmpeg writes MOV's and 3GP's without it and has the MP4's cover
-    // only after the picture's own options, which would fit the cover too.
+    // one. FFmpeg writes none into MOV or 3GP; MP4 holds one, but the
+    // picture's options (-c:v, -vf...) would apply to the cover too, and
+    // which stream is which is known only once FFmpeg has read the source.
     bool holdsCover = false;
 };
 

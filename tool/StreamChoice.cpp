@@ -16,10 +16,10 @@ std::vector<std::string> streamChoice(const OutputPlan& plan)
         if (plan.cover && !plan.video)
             args.insert(args.end(), {"-map", "0:v?", "-map", "-0:V?", "-c:v", "copy", "-disposition:v", "attached_pic"});
     }
-    // Mapped by name, the tags come with the creation time, which FFmpeg's
-    // own copy leaves out. A picture turned on its way through (FFmpeg turns
-    // what a phone marked as turned) gets no rotation tag: that is the
-    // stream's, and stays FFmpeg's own copy.
+    // Mapped by name, the file's tags come with the creation time, which
+    // FFmpeg's own copy leaves out. The streams' tags stay FFmpeg's copy: it
+    // drops the rotation of a picture it turns (a phone's clip), so nothing
+    // turns it twice.
     args.insert(args.end(), {"-map_metadata", "0"});
     return args;
 }
