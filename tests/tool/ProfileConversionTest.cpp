@@ -189,6 +189,27 @@ TEST_P(ProfileConversion, KeepsWhatTheSourceCarries)
     EXPECT_EQ(decodeErrors(destination), "");
 }
 
+// A picture copied as it is (custom settings, video codec "copy") is not
+// turned: it keeps its turn for the player where the format holds one.
+TEST(TurnedPicture, CopiedAsItIsKeepsItsTurnWhereTheFormatHoldsOne)
+{
+    const struct {
+        const char* extension;
+        int rotation;
+    } cases[] = {{".mov", 90}, {".mp4", 90}, {".avi", 0}};
+    for (const auto& c : cases) {
+        TempFolder out;
+        const std::string destination = out.file(std::string("phone") + c.extension);
+        const ProcessResult run = runProgram({toolPath(), "-i", toolSidePath(clipPath(Clip::Phone)), "-y", "-vcodec",
+                                              "copy", "-acodec", "aac", toolSidePath(destination)});
+        ASSERT_EQ(run.exitCode, 0) << c.extension << run.output;
+        const Probe p = probe(destination);
+        ASSERT_EQ(p.video.size(), 1u) << c.extension;
+        EXPECT_EQ(p.video[0].width, 320) << c.extension;
+        EXPECT_EQ(p.video[0].rotation, c.rotation) << c.extension;
+    }
+}
+
 std::string testName(const ::testing::TestParamInfo<Expected>& info)
 {
     return testNameOf(info.param.profile);
