@@ -83,6 +83,11 @@ bool ConversionSlot::thoroughCheck() const
     return m_settings.thoroughCheck();
 }
 
+bool ConversionSlot::keepFileDate() const
+{
+    return m_settings.keepFileDate();
+}
+
 bool ConversionSlot::lowPriority() const
 {
     return m_settings.lowPriority();

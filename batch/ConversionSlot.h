@@ -54,6 +54,7 @@ public:
     std::string outputFolder() const override;
     CustomValues customValues() const override;
     bool thoroughCheck() const override;
+    bool keepFileDate() const override;
     bool lowPriority() const override;
     void showExclamation(const std::string& text, const std::string& caption) override;
     std::string outputFileName(const std::string& folder, const std::string& sourceName,

@@ -57,6 +57,9 @@ public:
     // Tools > "Check Converted Files Thoroughly": the tool decodes the whole
     // result ("-fullcheck"), not only reads it through.
     void ThoroughCheck(bool StrValue);
+    // Tools > "Keep the Source's File Date": the result gets the source's
+    // modification time ("-keepdate").
+    void KeepFileDate(bool StrValue);
 
     // Tools > "Conversion Priority": the tools this converter starts from now
     // on, and what they start, run at low priority. Kept across runs, unlike

@@ -24,6 +24,7 @@ void AVC::AudioFourCCTag(const std::string& StrValue) { m_settings.AudioFourCCTa
 void AVC::AudioSamples(const std::string& StrValue) { m_settings.AudioSamples = StrValue; }
 void AVC::AudioChannels(const std::string& StrValue) { m_settings.AudioChannels = StrValue; }
 void AVC::ThoroughCheck(bool StrValue) { m_settings.ThoroughCheck = StrValue; }
+void AVC::KeepFileDate(bool StrValue) { m_settings.KeepFileDate = StrValue; }
 
 void AVC::ClearSettings()
 {

@@ -49,6 +49,7 @@ std::string BuildOptionString(const ConverterSettings& s, bool OverWrite)
     appendOption(options, "-ar ", s.AudioSamples);
     appendOption(options, "-ac ", s.AudioChannels);
     appendSwitch(options, "-fullcheck", s.ThoroughCheck);
+    appendSwitch(options, "-keepdate", s.KeepFileDate);
     return options;
 }
 

@@ -30,4 +30,6 @@ struct ConverterSettings {
     // The tool decodes the whole result before putting it in place, not only
     // reads it through.
     bool ThoroughCheck = false;
+    // The result gets the source's modification time.
+    bool KeepFileDate = false;
 };

@@ -52,6 +52,7 @@ void ProfileConverter::ConvertWithProfile(const std::string& ProfileName)
     converter->DestFile(folder + platform::kPathSeparator + m_outputFileName);
     // Set either way: a start the converter refused clears nothing.
     converter->ThoroughCheck(m_host.thoroughCheck());
+    converter->KeepFileDate(m_host.keepFileDate());
     converter->LowPriority(m_host.lowPriority());
     converter->ConvertMedia(true);
 }

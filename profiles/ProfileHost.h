@@ -38,6 +38,9 @@ public:
     // Whether the tool is to decode each converted file in full before it is
     // put in place (Tools > "Check Converted Files Thoroughly").
     virtual bool thoroughCheck() const { return false; }
+    // Whether each output gets its source's modification time (Tools > "Keep
+    // the Source's File Date").
+    virtual bool keepFileDate() const { return false; }
     // Whether the tool and what it starts run at low priority (Tools >
     // "Conversion Priority").
     virtual bool lowPriority() const { return false; }

@@ -85,7 +85,9 @@ std::vector<Entry> buildTable()
     table.push_back({{".mpg", ".mpeg", ".mpe", ".mpv2"}, mpeg});
     table.push_back({{".m1v"}, make("mpeg1video", Streams::VideoOnly, "mpeg1video", "", {"mpeg1video", "mpeg2video"}, {})});
     table.push_back({{".mp2", ".mpa"}, make("mp2", audioOnly, "", "mp2", {}, {"mp2", "libmp3lame"})});
-    table.push_back({{".mp3"}, make("mp3", audioOnly, "", "libmp3lame", {}, {"libmp3lame"})});
+    Container mp3 = make("mp3", audioOnly, "", "libmp3lame", {}, {"libmp3lame"});
+    mp3.holdsCover = true;
+    table.push_back({{".mp3"}, mp3});
 
     table.push_back({{".mp4"}, make("mp4", av, "libx264", "aac", mp4Video, mp4Audio)});
     table.push_back({{".mov", ".qt"}, make("mov", av, "libx264", "aac", movVideo, movAudio)});

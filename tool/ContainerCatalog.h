@@ -25,6 +25,11 @@ struct Container {
     bool fixedCodecs = false;
     // A target preset that sets format, codecs, size and rates (DV).
     bool dvTarget = false;
+    // Keeps a picture attached to the sound (an MP3's cover, ID3 APIC) as
+    // one. FFmpeg writes none into MOV or 3GP; MP4 holds one, but the
+    // picture's options (-c:v, -vf...) would apply to the cover too, and
+    // which stream is which is known only once FFmpeg has read the source.
+    bool holdsCover = false;
 };
 
 // The container for a destination extension (lower case, with the dot);

@@ -226,6 +226,10 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
         checkOutput(reader, options, expectedOutput(plan, log, converted), *output);
         if (stopSignal::requested())
             throw ToolError(ExitTerminated, "conversion stopped");
+        // Set before the move, which keeps it: the file appears with its date.
+        // A file system that refuses it leaves today's date, no failure.
+        if (options.keepDate)
+            toolFiles::copyModificationTime(options.source, output->path());
         try {
             output->moveToDestination(options.overwrite);
         } catch (const ToolError& error) {

@@ -11,6 +11,7 @@ struct DialectOptions {
     bool deinterlace = false; // -deinterlace
     bool sameQuality = false; // -sameq
     bool fullCheck = false;   // -fullcheck: decode the whole result, not only read it through
+    bool keepDate = false;    // -keepdate: the result gets the source's modification time
 
     std::string videoBitrate;     // -b
     std::string frameRate;        // -r

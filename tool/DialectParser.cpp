@@ -41,6 +41,7 @@ const std::map<std::string, bool DialectOptions::*>& switchOptions()
         {"-deinterlace", &DialectOptions::deinterlace},
         {"-sameq", &DialectOptions::sameQuality},
         {"-fullcheck", &DialectOptions::fullCheck},
+        {"-keepdate", &DialectOptions::keepDate},
     };
     return options;
 }

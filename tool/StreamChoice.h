@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-// Which source streams go into the file: the first picture that is not one
-// attached to the sound (cover art) and the first sound, each only where the
-// file holds it and the source has it. A sound file with a cover thus
-// converts like one without. Empty where the tool does not know the format:
-// FFmpeg then chooses by what the format takes.
+// What of the source goes into the file. Its streams: the first picture that
+// is not one attached to the sound (cover art) and the first sound, each only
+// where the file holds it and the source has it; the cover pictures where the
+// format keeps them as such (MP3), after the sound, copied as they are. A
+// sound file with a cover thus converts elsewhere like one without. Without a
+// known format FFmpeg chooses the streams by what the format takes. And its
+// tags, the creation time among them, wherever the format holds them.
 std::vector<std::string> streamChoice(const OutputPlan& plan);

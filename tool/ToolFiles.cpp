@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +40,16 @@ bool isNonEmptyFile(const std::string& path)
 {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+}
+
+bool copyModificationTime(const std::string& from, const std::string& to)
+{
+    struct stat info {};
+    if (stat(from.c_str(), &info) != 0)
+        return false;
+    // The access time is left as it is: only the date people sort by moves.
+    const timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
+    return utimensat(AT_FDCWD, to.c_str(), times, 0) == 0;
 }
 
 } // namespace toolFiles

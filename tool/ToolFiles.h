@@ -21,4 +21,8 @@ bool isSameFile(const std::string& first, const std::string& second);
 // True for an ordinary file with at least one byte in it.
 bool isNonEmptyFile(const std::string& path);
 
+// Gives `to` the modification time of `from`; false when either cannot be
+// reached (the file keeps its own time then).
+bool copyModificationTime(const std::string& from, const std::string& to);
+
 } // namespace toolFiles

@@ -72,4 +72,19 @@ bool isNonEmptyFile(const std::string& path)
            && (data.nFileSizeHigh != 0 || data.nFileSizeLow != 0);
 }
 
+bool copyModificationTime(const std::string& from, const std::string& to)
+{
+    WIN32_FILE_ATTRIBUTE_DATA source{};
+    if (!::GetFileAttributesExW(platform::toWide(from).c_str(), GetFileExInfoStandard, &source))
+        return false;
+    const HANDLE file = ::CreateFileW(platform::toWide(to).c_str(), FILE_WRITE_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const bool ok = ::SetFileTime(file, nullptr, nullptr, &source.ftLastWriteTime) != 0;
+    ::CloseHandle(file);
+    return ok;
+}
+
 } // namespace toolFiles

@@ -221,8 +221,11 @@ OutputPlan planOutput(const DialectOptions& o)
     else if (container && container->dvTarget)
         add(args, "-target", dvTargetFor(o));
 
+    plan.cover = container && container->holdsCover;
     if (container && container->streams == Streams::AudioOnly) {
-        args.push_back("-vn");
+        // The stream choice leaves the picture out; "-vn" would take the cover too.
+        if (!plan.cover)
+            args.push_back("-vn");
         plan.video = false;
     } else {
         plan.videoEncoder = addVideo(args, o, container);

@@ -17,6 +17,7 @@ struct OutputPlan {
     bool video = true;           // the file holds a picture
     bool audio = true;           // the file holds sound
     bool sampleRateFixed = false; // -ar or a target preset sets the rate
+    bool cover = false;           // the file keeps the source's cover picture
 };
 
 // The FFmpeg output options that do what a dialect command line asked for:

@@ -144,6 +144,17 @@ TEST(CommandLine, ThoroughCheckIsTheLastOption)
     EXPECT_EQ(BuildOptionString(withFlag(ConverterSettings(), &ConverterSettings::ThoroughCheck), false), "-fullcheck ");
 }
 
+// Keeping the file date comes last; off, the line is as it always was.
+TEST(CommandLine, KeepFileDateComesLast)
+{
+    ConverterSettings s = everything();
+    s.ThoroughCheck = true;
+    const std::string plain = BuildOptionString(s, true);
+    s.KeepFileDate = true;
+    EXPECT_EQ(BuildOptionString(s, true), plain + "-keepdate ");
+    EXPECT_EQ(BuildOptionString(withFlag(ConverterSettings(), &ConverterSettings::KeepFileDate), false), "-keepdate ");
+}
+
 TEST(CommandLine, ToolPathQuotedOnlyWhenItMustBe)
 {
     EXPECT_EQ(BuildCommandLine("/my prog/avcodec.dll", paths("/s", "/d"), false),

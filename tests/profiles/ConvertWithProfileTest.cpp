@@ -376,6 +376,35 @@ TEST(ConvertWithProfile, TheThoroughCheckAddsOneSwitch)
     }
 }
 
+// Keeping the source's file date is one more switch, after the check's; off,
+// the line is as it always was.
+TEST(ConvertWithProfile, TheFileDateAddsOneSwitch)
+{
+    ProfileRun run;
+    run.folder.installFakeTool();
+    run.profiles.ConvertWithProfile("MP3 Sound (MP3)");
+    ASSERT_TRUE(run.runToComplete());
+    const std::vector<std::string> plain = run.recordedArguments();
+    const struct {
+        bool thorough;
+        bool keepDate;
+        std::vector<std::string> switches;
+    } cases[] = {
+        {false, true, {"-keepdate"}},
+        {true, true, {"-fullcheck", "-keepdate"}},
+        {false, false, {}},
+    };
+    for (const auto& c : cases) {
+        run.host.thorough = c.thorough;
+        run.host.keepDate = c.keepDate;
+        run.profiles.ConvertWithProfile("MP3 Sound (MP3)");
+        ASSERT_TRUE(run.runToComplete());
+        std::vector<std::string> wanted = plain;
+        wanted.insert(wanted.end() - 1, c.switches.begin(), c.switches.end());
+        EXPECT_EQ(run.recordedArguments(), wanted) << c.thorough << c.keepDate;
+    }
+}
+
 TEST(ConvertWithProfile, WithoutConverterNothingHappens)
 {
     ProfileRun run;

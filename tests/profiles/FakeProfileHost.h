@@ -24,6 +24,8 @@ public:
     CustomValues customValues() const override { return custom; }
     bool thorough = false;
     bool thoroughCheck() const override { return thorough; }
+    bool keepDate = false;
+    bool keepFileDate() const override { return keepDate; }
     void showExclamation(const std::string& text, const std::string& caption) override
     {
         messages.emplace_back(text, caption);

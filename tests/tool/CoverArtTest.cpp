@@ -1,5 +1,6 @@
 // A picture attached to a sound file (cover art) is no video: every profile
-// converts such a file as it converts the same sound without the picture.
+// converts such a file as it converts the same sound without the picture, and
+// keeps the picture as a cover, as it was, where its format holds one.
 #include "ProfileCommand.h"
 #include "ToolHarness.h"
 
@@ -13,6 +14,7 @@ namespace {
 struct CoverCase {
     const char* profile;
     const char* container; // of the source: "mp3", "m4a" or "flac"
+    bool keepsCover;
 };
 
 void PrintTo(const CoverCase& c, std::ostream* os)
@@ -46,7 +48,7 @@ TEST_P(CoverArt, ConvertsAsTheSoundAlone)
     make({"-i", sound, "-f", "lavfi", "-i", "testsrc=size=96x96:rate=1:duration=1", "-map", "0:a", "-map", "1:v",
           "-c:a", "copy", "-c:v", pictureCodec, "-frames:v", "1", "-disposition:v", "attached_pic", covered});
     const Probe source = probe(covered);
-    ASSERT_EQ(source.video.size(), 1u) << "the test file has no picture";
+    ASSERT_EQ(source.covers.size(), 1u) << "the test file has no cover";
 
     const ProfileEntry* entry = findProfile(c.profile);
     ASSERT_NE(entry, nullptr);
@@ -64,6 +66,14 @@ TEST_P(CoverArt, ConvertsAsTheSoundAlone)
     EXPECT_EQ(got.formatName, want.formatName);
     EXPECT_EQ(got.majorBrand, want.majorBrand);
     EXPECT_TRUE(got.video.empty()) << got.video.size() << " video streams, first " << got.video[0].codec;
+    EXPECT_TRUE(want.covers.empty());
+    if (c.keepsCover) {
+        ASSERT_EQ(got.covers.size(), 1u);
+        EXPECT_EQ(got.covers[0].codec, source.covers[0].codec);
+        EXPECT_EQ(got.covers[0].width, 96);
+    } else {
+        EXPECT_TRUE(got.covers.empty()) << got.covers[0].codec;
+    }
     EXPECT_EQ(got.otherStreams, 0);
     ASSERT_EQ(got.audio.size(), 1u);
     ASSERT_EQ(want.audio.size(), 1u);
@@ -77,17 +87,18 @@ TEST_P(CoverArt, ConvertsAsTheSoundAlone)
 // Video profiles whose formats failed on a cover (MOV, 3GP, RM) or wrote it as
 // a frame of video, and sound profiles.
 const CoverCase coverCases[] = {
-    {"AVI (MPEG4-DivX-Best Quality)", "mp3"},
-    {"QuickTime MOV", "mp3"},
-    {"3GP (for Mobile)", "mp3"},
-    {"RM (RealONE/RealPlayer)", "mp3"},
-    {"WMV(WindowsMedia-Best Quality)", "mp3"},
-    {"FLV (Flash Live Video)", "mp3"},
-    {"MP3 Sound (MP3)", "mp3"},
-    {"QuickTime MOV", "m4a"},
-    {"iPOD Nano (MP3)", "m4a"},
-    {"AVI (MPEG4-XviD-Compatible)", "flac"},
-    {"WAVE Sound (WAV)", "flac"},
+    {"AVI (MPEG4-DivX-Best Quality)", "mp3", false},
+    {"QuickTime MOV", "mp3", false},
+    {"3GP (for Mobile)", "mp3", false},
+    {"RM (RealONE/RealPlayer)", "mp3", false},
+    {"WMV(WindowsMedia-Best Quality)", "mp3", false},
+    {"FLV (Flash Live Video)", "mp3", false},
+    {"MP3 Sound (MP3)", "mp3", true},
+    {"QuickTime MOV", "m4a", false},
+    {"iPOD Nano (MP3)", "m4a", true},
+    {"AVI (MPEG4-XviD-Compatible)", "flac", false},
+    {"WAVE Sound (WAV)", "flac", false},
+    {"MP3 Sound (MP3)", "flac", true}, // a PNG cover
 };
 
 std::string caseName(const ::testing::TestParamInfo<CoverCase>& info)

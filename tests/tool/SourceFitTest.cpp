@@ -40,7 +40,10 @@ const char* const wmaRates = "-af aformat=sample_rates=5512|6000|7350|8000|11025
 const FitCase fitCases[] = {
     // Sound and picture; the picture never one attached to the sound.
     {"-y -vcodec mpeg4", ".avi", "-map 0:V:0? -map 0:a:0?", ""},
-    {"-y -acodec mp3", ".mp3", "-map 0:a:0?", ""},
+    // A cover stays a cover where the format keeps one: after the sound,
+    // as it was.
+    {"-y -acodec mp3", ".mp3", "-map 0:a:0? -map 0:v? -map -0:V? -c:v copy -disposition:v attached_pic", ""},
+    {"-y -f mp3 -acodec mp3", ".mpg", "-map 0:a:0? -map 0:v? -map -0:V? -c:v copy -disposition:v attached_pic", ""},
     {"-y -vcodec mpeg1video", ".m1v", "-map 0:V:0?", ""},
     {"-y -vcodec mpeg4", ".dv", "-map 0:V:0? -map 0:a:0?", ""},
     // Formats the tool does not know: FFmpeg chooses what they take.
@@ -70,7 +73,9 @@ TEST_P(SourceFit, ChoosesStreamsAndRates)
 {
     const FitCase& c = GetParam();
     const OutputPlan plan = planFor(c.options, c.extension);
-    EXPECT_EQ(joined(streamChoice(plan)), c.streams);
+    // The tags, the creation time among them, go along into every format.
+    const std::string streams = c.streams;
+    EXPECT_EQ(joined(streamChoice(plan)), streams + (streams.empty() ? "" : " ") + "-map_metadata 0");
     EXPECT_EQ(joined(sampleRateOptions(plan)), c.rates);
 }
 

@@ -1,6 +1,7 @@
 #include "ToolHarness.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -281,6 +282,12 @@ std::vector<std::string> entriesOf(const std::string& folder)
     return names;
 }
 
+const std::vector<std::pair<std::string, std::string>> kPhoneClipTags = {
+    {"title", "Beach walk"}, {"artist", "Ann Example"}, {"album", "Summer 2021"},
+    {"track", "7"},          {"date", "2021"},          {"comment", "Shot on a phone"},
+};
+const char* const kPhoneClipCreated = "2021-06-05T14:03:02.000000Z";
+
 std::string clipPath(Clip clip)
 {
     const std::string folder = CLIP_DIR;
@@ -306,6 +313,18 @@ std::string clipPath(Clip clip)
         args.insert(args.end(), {"-f", "lavfi", "-i", "sine=frequency=330:sample_rate=22050:duration=2",
                                  "-ac", "2", "-c:a", "pcm_s16le", "-f", "wav"});
         break;
+    case Clip::Phone:
+        name = "phone.mp4";
+        args.insert(args.end(), {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=1.5",
+                                 "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=1.5",
+                                 "-f", "lavfi", "-i", "testsrc=size=96x96:rate=1:duration=1",
+                                 "-map", "0:v", "-map", "1:a", "-map", "2:v", "-c:v:0", "libx264", "-pix_fmt",
+                                 "yuv420p", "-c:v:1", "mjpeg", "-frames:v:1", "1", "-disposition:v:1", "attached_pic",
+                                 "-c:a", "aac", "-ac", "2", "-metadata", std::string("creation_time=") + kPhoneClipCreated});
+        for (const auto& tag : kPhoneClipTags)
+            args.insert(args.end(), {"-metadata", tag.first + "=" + tag.second});
+        args.insert(args.end(), {"-f", "mp4"});
+        break;
     }
     const std::string path = folder + "/" + name;
     if (access(path.c_str(), R_OK) == 0)
@@ -315,6 +334,14 @@ std::string clipPath(Clip clip)
     const std::string partial = path + ".tmp" + std::to_string(getpid());
     args.push_back(partial);
     runOrThrow(args);
+    if (clip == Clip::Phone) {
+        // The turn as a phone marks it: FFmpeg writes the display matrix from
+        // this tag only when it copies the picture.
+        const std::string turned = partial + ".turned";
+        runOrThrow({ffmpegPath(), "-nostdin", "-v", "error", "-y", "-i", partial, "-map", "0", "-c", "copy",
+                    "-map_metadata", "0", "-metadata:s:v:0", "rotate=90", "-f", "mp4", turned});
+        std::rename(turned.c_str(), partial.c_str());
+    }
     std::rename(partial.c_str(), path.c_str());
     return path;
 }
@@ -327,9 +354,10 @@ double clipDuration(Clip clip)
 Probe probe(const std::string& path)
 {
     const ProcessResult result = runProgram({ffprobePath(), "-v", "error", "-show_entries",
-                                             "format=format_name,duration:format_tags=major_brand:"
+                                             "format=format_name,duration:format_tags:"
                                              "stream=codec_type,codec_name,width,height,r_frame_rate,"
-                                             "sample_aspect_ratio,sample_rate,channels",
+                                             "sample_aspect_ratio,sample_rate,channels:"
+                                             "stream_disposition=attached_pic:stream_side_data=rotation",
                                              "-of", "default=noprint_wrappers=0", path});
     Probe probed;
     if (result.exitCode != 0)
@@ -337,17 +365,23 @@ Probe probe(const std::string& path)
     probed.ok = true;
     ProbedStream stream;
     std::string type;
+    bool attached = false;
+    bool inStream = false;
     for (const std::string& line : linesOf(result.output)) {
         const std::size_t eq = line.find('=');
+        if (line == "[STREAM]")
+            inStream = true;
         if (line == "[/STREAM]") {
             if (type == "video")
-                probed.video.push_back(stream);
+                (attached ? probed.covers : probed.video).push_back(stream);
             else if (type == "audio")
                 probed.audio.push_back(stream);
             else
                 ++probed.otherStreams;
             stream = ProbedStream();
             type.clear();
+            attached = false;
+            inStream = false;
             continue;
         }
         if (eq == std::string::npos)
@@ -364,7 +398,15 @@ Probe probe(const std::string& path)
         else if (key == "channels") stream.channels = std::atoi(value.c_str());
         else if (key == "format_name") probed.formatName = value;
         else if (key == "duration" && type.empty()) probed.duration = toDouble(value);
-        else if (key == "TAG:major_brand") probed.majorBrand = value;
+        else if (key == "rotation") stream.rotation = std::atoi(value.c_str());
+        else if (key == "DISPOSITION:attached_pic") attached = value == "1";
+        else if (key == "TAG:major_brand" && !inStream) probed.majorBrand = value;
+        if (key.rfind("TAG:", 0) == 0 && !inStream) {
+            std::string name = key.substr(4);
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            probed.tags[name] = value;
+        }
     }
     return probed;
 }

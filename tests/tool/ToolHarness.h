@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 // Helpers for running the real tool and the real FFmpeg from tests.
@@ -73,8 +75,15 @@ std::string unwritableFolder(const std::string& own);
 enum class Clip {
     VideoAndAudio, // 400x300, 25 fps, MPEG-4 + PCM 44100 Hz mono, 1.5 s, .avi
     Interlaced,    // 352x288, 25 fps interlaced MPEG-2 + MP2 48000 Hz stereo, 1.5 s, .mpg
-    AudioOnly      // PCM 22050 Hz stereo, 2 s, .wav
+    AudioOnly,     // PCM 22050 Hz stereo, 2 s, .wav
+    // A phone clip: 320x240 H.264 marked as turned a quarter (shown 240x320),
+    // AAC 44100 Hz stereo, 1.5 s, .mp4, with the tags of kPhoneClipTags, a
+    // creation time (kPhoneClipCreated) and a cover picture (96x96 JPEG).
+    Phone
 };
+// The tags the phone clip carries, as ffprobe names them, with their values.
+extern const std::vector<std::pair<std::string, std::string>> kPhoneClipTags;
+extern const char* const kPhoneClipCreated;
 std::string clipPath(Clip clip);
 double clipDuration(Clip clip);
 
@@ -86,6 +95,7 @@ struct ProbedStream {
     std::string sampleAspect;
     int sampleRate = 0;
     int channels = 0;
+    int rotation = 0; // of the display matrix, 0 without one
 };
 
 struct Probe {
@@ -93,8 +103,10 @@ struct Probe {
     std::string formatName;
     std::string majorBrand;
     double duration = 0.0;
-    std::vector<ProbedStream> video;
+    std::vector<ProbedStream> video;  // pictures attached to the sound not counted
+    std::vector<ProbedStream> covers; // those pictures
     std::vector<ProbedStream> audio;
+    std::map<std::string, std::string> tags; // the file's own, names in lower case
     int otherStreams = 0;
 };
 Probe probe(const std::string& path);

@@ -212,6 +212,26 @@ TEST(ToolOnWindows, ReplacesOnlyWithACompleteFile)
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"broken.avi", kClip, "out.mp3"}));
 }
 
+// With -keepdate the result carries the source's modification time (set on
+// the file before it is moved into place); without it, the time it was made.
+TEST(ToolOnWindows, KeepsTheSourcesFileDateWhenAsked)
+{
+    Folder folder;
+    makeClip(folder.file(kClip), 1);
+    const auto sourceTime = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+    fs::last_write_time(fs::u8path(folder.file(kClip)), sourceTime);
+
+    ToolRun run = runTool(folder.file(kClip), {"-y", "-ab", "64", "-keepdate"}, folder.file("kept.mp3"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    run = runTool(folder.file(kClip), {"-y", "-ab", "64"}, folder.file("today.mp3"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+
+    const auto kept = fs::last_write_time(fs::u8path(folder.file("kept.mp3")));
+    EXPECT_LT(std::chrono::abs(kept - sourceTime), std::chrono::seconds(1));
+    const auto today = fs::last_write_time(fs::u8path(folder.file("today.mp3")));
+    EXPECT_GT(today, sourceTime + std::chrono::hours(24 * 399));
+}
+
 TEST(ToolOnWindows, StopEndsFfmpegAndLeavesNothing)
 {
     Folder folder;

@@ -77,7 +77,7 @@ const Case cases[] = {
     {"-y -vcodec xvid", ".avi", "-c:v libxvid -c:a libmp3lame -sn -dn -f avi"},
     {"-y -vcodec mpegvideo", ".mpg", "-c:v mpeg1video -c:a mp2 -sn -dn -f mpeg"},
     {"-y -vcodec theora", ".avi", "-c:v libtheora -c:a libmp3lame -sn -dn -f avi"},
-    {"-y -acodec mp3", ".mp3", "-vn -c:a libmp3lame -sn -dn -f mp3"},
+    {"-y -acodec mp3", ".mp3", "-c:a libmp3lame -sn -dn -f mp3"},
     {"-y -s 176x144 -vcodec h263 -acodec amr_nb", ".3gp", "-c:v h263 -vf scale=176:144,setsar=1 -c:a aac -sn -dn -f 3gp"},
     {"-y -vcodec libx265", ".mkv", "-c:v libx265 -sn -dn"},
 
@@ -95,7 +95,7 @@ const Case cases[] = {
     {"-y -vcodec mpeg4 -vtag XVID -g 12 -acodec mp3 -atag 0x0055 -ar 44100 -ac 1", ".avi",
      "-c:v mpeg4 -g 12 -tag:v XVID -c:a libmp3lame -tag:a 0x0055 -ar 44100 -ac 1 -sn -dn -f avi"},
     {"-y -target ntsc-vcd", ".mpg", "-target ntsc-vcd -sn -dn"},
-    {"-y -f mp3 -acodec mp3 -ab 128 -ar 44100 -ac 2", ".mp3", "-vn -c:a libmp3lame -b:a 128k -ar 44100 -ac 2 -sn -dn -f mp3"},
+    {"-y -f mp3 -acodec mp3 -ab 128 -ar 44100 -ac 2", ".mp3", "-c:a libmp3lame -b:a 128k -ar 44100 -ac 2 -sn -dn -f mp3"},
 
     // What a container cannot hold.
     {"-y -b 512 -s 320x240 -vcodec mpeg4 -aspect 4:3 -acodec aac -ab 64", ".mpg",
@@ -105,7 +105,7 @@ const Case cases[] = {
     {"-y -s 320x240 -vcodec h263", ".3gp", "-c:v mpeg4 -vf scale=320:240,setsar=1 -c:a aac -sn -dn -f 3gp"},
     {"-y -vcodec h263", ".avi", "-c:v h263p -c:a libmp3lame -sn -dn -f avi"},
     {"-y -b 360 -s 320x240 -vcodec mpeg4 -deinterlace -sameq -acodec mp3 -ab 128", ".mp3",
-     "-vn -c:a libmp3lame -b:a 128k -sn -dn -f mp3"},
+     "-c:a libmp3lame -b:a 128k -sn -dn -f mp3"},
     {"-y -vcodec mpeg1video -acodec mp2", ".m1v", "-c:v mpeg1video -an -sn -dn -f mpeg1video"},
 
     // Extensions whose format is named.

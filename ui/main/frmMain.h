@@ -93,6 +93,9 @@ public:
     // Tools > "Check Converted Files Thoroughly", kept with the settings.
     bool thoroughCheck() const override;
     void setThoroughCheck(bool on);
+    // Tools > "Keep the Source's File Date", kept with the settings.
+    bool keepFileDate() const override;
+    void setKeepFileDate(bool on);
     // Tools > "Conversion Priority": "Low" (true) or "Normal", kept with the
     // settings; read as each entry starts.
     bool lowPriority() const override;
@@ -244,6 +247,7 @@ public:
     QMenu* mmuSimultaneous = nullptr; // "Simultaneous Conversions": 1 .. maxSimultaneousConversions()
     QActionGroup* mmuSimultaneousChoices = nullptr;
     QAction* mmuThoroughCheck = nullptr; // "Check Converted Files Thoroughly", checkable
+    QAction* mmuKeepFileDate = nullptr;  // "Keep the Source's File Date", checkable
     QAction* mmuNotifyWhenDone = nullptr; // "Notify When Done", checkable
     QMenu* mmuWhenDone = nullptr;         // "When Done": "Do Nothing", "Sleep", "Shut Down"
     QActionGroup* mmuWhenDoneChoices = nullptr;

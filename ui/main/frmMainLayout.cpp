@@ -316,6 +316,8 @@ void frmMain::createMenus()
     }
     mmuThoroughCheck = addItem(mmuTools, "mmuThoroughCheck", QStringLiteral("Check Converted Files Thoroughly"));
     mmuThoroughCheck->setCheckable(true);
+    mmuKeepFileDate = addItem(mmuTools, "mmuKeepFileDate", tr("Keep the Source's File Date"));
+    mmuKeepFileDate->setCheckable(true);
     createPauseMenu();
     createPriorityMenu();
     mmuHelp = addMenu("mmuHelp", QStringLiteral("Help"));

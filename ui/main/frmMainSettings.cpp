@@ -29,6 +29,7 @@ const QString kCustomFormat = QStringLiteral("Custom Format");
 const QString kSimultaneousKey = QStringLiteral("SimultaneousConversions");
 // "True" or "False" like the option buttons; absent gives False.
 const QString kThoroughCheckKey = QStringLiteral("CheckConvertedFilesThoroughly");
+const QString kKeepFileDateKey = QStringLiteral("KeepSourceFileDate");
 // "True" or "False"; absent gives True.
 const QString kNotifyWhenDoneKey = QStringLiteral("NotifyWhenDone");
 // "Normal" or "Low" as the menu reads; anything else gives Normal.
@@ -168,6 +169,7 @@ void frmMain::loadSettings()
     const int simultaneous = store.get(kSimultaneousKey, QStringLiteral("1")).trimmed().toInt(&ok);
     setSimultaneousConversions(ok ? simultaneous : 1);
     setThoroughCheck(toBoolean(store.get(kThoroughCheckKey, QStringLiteral("False"))).value_or(false));
+    setKeepFileDate(toBoolean(store.get(kKeepFileDateKey, QStringLiteral("False"))).value_or(false));
     setNotifyWhenDone(toBoolean(store.get(kNotifyWhenDoneKey, QStringLiteral("True"))).value_or(true));
     setLowPriority(store.get(kPriorityKey, kNormalPriority).trimmed().compare(kLowPriority, Qt::CaseInsensitive) == 0);
 }
@@ -208,6 +210,7 @@ void frmMain::saveSettings()
     store.save(QStringLiteral("Op13"), Combo9->currentText());
     store.save(kSimultaneousKey, QString::number(m_simultaneous));
     store.save(kThoroughCheckKey, thoroughCheck() ? QStringLiteral("True") : QStringLiteral("False"));
+    store.save(kKeepFileDateKey, keepFileDate() ? QStringLiteral("True") : QStringLiteral("False"));
     store.save(kNotifyWhenDoneKey, notifyWhenDone() ? QStringLiteral("True") : QStringLiteral("False"));
     store.save(kPriorityKey, lowPriority() ? kLowPriority : kNormalPriority);
 }
@@ -220,6 +223,16 @@ bool frmMain::thoroughCheck() const
 void frmMain::setThoroughCheck(bool on)
 {
     mmuThoroughCheck->setChecked(on);
+}
+
+bool frmMain::keepFileDate() const
+{
+    return mmuKeepFileDate->isChecked();
+}
+
+void frmMain::setKeepFileDate(bool on)
+{
+    mmuKeepFileDate->setChecked(on);
 }
 
 int frmMain::simultaneousConversions() const

@@ -13,6 +13,8 @@
 #include "ui/marks/QueueMarkDelegate.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QMenu>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -401,6 +403,52 @@ TEST_F(EndToEndTest, ConvertsAClipAndReportsAMissingOneAsFailed)
     EXPECT_EQ(w->Label9->text(), "Failed");
     EXPECT_TRUE(idleLook(*w));
     EXPECT_FALSE(QFileInfo::exists(w->txtOutput->text() + "missing.avi.mp3"));
+}
+
+// Tools > "Keep the Source's File Date": off by default, and then an output is
+// dated when it was made; on, one at a time and several at once, each output
+// carries its source's modification time. Kept with the settings.
+TEST_F(EndToEndTest, KeepTheSourcesFileDate)
+{
+    if (ffmpegPath().empty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    folder.installTool(REAL_TOOL_PATH);
+    QDir().mkpath(inputFolder());
+    const QDateTime sourceDate(QDate(2019, 7, 14), QTime(9, 30, 15), Qt::UTC);
+    for (const QString name : {"a.wav", "b.wav", "c.wav"}) {
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(clipPath(Clip::AudioOnly)), inputPath(name)));
+        QFile source(inputPath(name));
+        ASSERT_TRUE(source.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(source.setFileTime(sourceDate, QFileDevice::FileModificationTime));
+    }
+    const auto outputDate = [](const frmMain& w, const QString& name) {
+        return QFileInfo(w.txtOutput->text() + name + ".mp3").lastModified().toUTC();
+    };
+    {
+        auto w = openWindow();
+        EXPECT_EQ(w->mmuKeepFileDate->text(), "Keep the Source's File Date");
+        EXPECT_TRUE(w->mmuTools->actions().contains(w->mmuKeepFileDate));
+        EXPECT_TRUE(w->mmuKeepFileDate->isCheckable());
+        EXPECT_FALSE(w->keepFileDate());
+        ASSERT_TRUE(pick(w->Combo1, "MP3 Sound (MP3)"));
+        queue(*w, {"a.wav"});
+        w->imgConvert_Click();
+        ASSERT_TRUE(tickUntil(*w, [&] { return !w->batchRunning(); }));
+        EXPECT_EQ(markAt(*w, 0), QueueMark::Converted);
+        EXPECT_GT(outputDate(*w, "a.wav"), QDateTime::currentDateTimeUtc().addSecs(-600));
+
+        w->mmuKeepFileDate->trigger();
+        EXPECT_TRUE(w->keepFileDate());
+        w->setSimultaneousConversions(2);
+        queue(*w, {"b.wav", "c.wav"});
+        w->imgConvert_Click();
+        ASSERT_TRUE(tickUntil(*w, [&] { return !w->batchRunning(); }));
+        for (const QString name : {"a.wav", "b.wav", "c.wav"})
+            EXPECT_EQ(outputDate(*w, name), sourceDate) << name.toStdString();
+        w->close();
+    }
+    EXPECT_EQ(store()->value("KeepSourceFileDate").toString(), "True");
+    EXPECT_TRUE(openWindow()->keepFileDate());
 }
 
 TEST_F(EndToEndTest, MarksAndSummaryTellHowAGoodAFailingAndAStoppedEntryEnded)
