@@ -202,15 +202,25 @@ TEST_F(SingleInstanceTest, ANameTakenFirstIsNotJoined)
                                             PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, PIPE_UNLIMITED_INSTANCES,
                                             0, 0, 0, &attributes);
     ASSERT_NE(taken, INVALID_HANDLE_VALUE);
-    {
-        platform::LocalNameClaim claim(name.toStdString());
-        EXPECT_FALSE(claim.held());
-    }
+    // Whether the system refuses a first instance of a name in use (Wine 8
+    // does not: it makes another instance).
+    const HANDLE second = ::CreateNamedPipeW(reinterpret_cast<const wchar_t*>(("\\\\.\\pipe\\" + name).utf16()),
+                                             PIPE_ACCESS_DUPLEX | FILE_FLAG_FIRST_PIPE_INSTANCE, PIPE_TYPE_BYTE,
+                                             PIPE_UNLIMITED_INSTANCES, 0, 0, 0, nullptr);
+    const bool firstInstanceKept = second == INVALID_HANDLE_VALUE;
+    if (!firstInstanceKept)
+        ::CloseHandle(second);
+    else
+        EXPECT_FALSE(platform::LocalNameClaim(name.toStdString()).held());
+
     SingleInstance later(name);
     later.setReplyTimeout(300);
     EXPECT_EQ(later.start({QStringLiteral("C:/videos/clip.avi")}), SingleInstance::Role::Alone);
     EXPECT_FALSE(later.listening());
     ::CloseHandle(taken);
+    if (!firstInstanceKept)
+        GTEST_SKIP() << "the start stayed alone, but the claim of a new name is not shown: this system makes a"
+                        " first instance of a name in use (FILE_FLAG_FIRST_PIPE_INSTANCE not kept)";
 }
 #else
 #include <grp.h>
