@@ -416,9 +416,11 @@ private:
         [[maybe_unused]] const ssize_t told = ::write(m_ready[1], &word, 1);
         fds[count] = {m_stop[0], POLLIN, 0};
         long got[2] = {0, 0};
-        for (;;) {
-            if (::poll(fds, count + 1, 30000) <= 0 || fds[count].revents)
+        // Told to stop, it still takes what came before.
+        for (bool stopping = false; !stopping;) {
+            if (::poll(fds, count + 1, 30000) <= 0)
                 break;
+            stopping = fds[count].revents != 0;
             for (std::size_t i = 0; i < count; ++i) {
                 if (!(fds[i].revents & POLLIN))
                     continue;
@@ -464,7 +466,27 @@ std::string own(const QString& folder)
     return QFile::encodeName(folder).toStdString();
 }
 
+// A socket's name in a folder below root that every account may enter.
+QString nameInOpenFolder(const QTemporaryDir& root)
+{
+    if (::chmod(own(root.path()).c_str(), 0755) != 0)
+        return QString();
+    const QString open = makeFolder(root.filePath("open"), 0777);
+    return open.isEmpty() ? QString() : open + "/reelshift.socket";
+}
+
 } // namespace
+
+// Cases where part of the test runs as another account.
+class AnotherAccountTest : public SingleInstanceTest {
+protected:
+    void SetUp() override
+    {
+        std::string why;
+        if (!AsNobody::possible(why))
+            GTEST_SKIP() << why;
+    }
+};
 
 TEST_F(SingleInstanceTest, FilesNobodyTookAreNotCountedAsHandedOver)
 {
@@ -561,11 +583,8 @@ TEST_F(SingleInstanceTest, TheSocketIsInTheRuntimeFolderOrOneMadeForTheUser)
 
 // Another account that listens first on every name and folder the program
 // could use gets nothing, and no start of the user's ends without a window.
-TEST_F(SingleInstanceTest, AnotherAccountListeningFirstGetsNothing)
+TEST_F(AnotherAccountTest, ListeningFirstGetsNothing)
 {
-    std::string why;
-    if (!AsNobody::possible(why))
-        GTEST_SKIP() << why;
     QTemporaryDir root;
     ASSERT_EQ(::chmod(own(root.path()).c_str(), 0755), 0);
     const QString shared = makeFolder(root.filePath("tmp"), 01777); // as /tmp
@@ -613,15 +632,11 @@ TEST_F(SingleInstanceTest, AnotherAccountListeningFirstGetsNothing)
 // The window hears only its own user: another account that reaches its
 // socket (here in a folder open to all) is cut off unheard, and the window
 // goes on taking the user's later starts.
-TEST_F(SingleInstanceTest, TheWindowRefusesAnotherAccountsStart)
+TEST_F(AnotherAccountTest, TheWindowRefusesItsStart)
 {
-    std::string why;
-    if (!AsNobody::possible(why))
-        GTEST_SKIP() << why;
     QTemporaryDir root;
-    ASSERT_EQ(::chmod(own(root.path()).c_str(), 0755), 0);
-    const QString open = makeFolder(root.filePath("open"), 0777);
-    const QString name = open + "/reelshift.socket";
+    const QString name = nameInOpenFolder(root);
+    ASSERT_FALSE(name.isEmpty());
     SingleInstance first(name);
     ASSERT_EQ(first.start({}), SingleInstance::Role::First);
     ASSERT_EQ(::chmod(own(name).c_str(), 0777), 0); // as a socket others could reach
@@ -655,17 +670,14 @@ TEST_F(SingleInstanceTest, TheWindowRefusesAnotherAccountsStart)
     EXPECT_EQ(laterStart(name, files), SingleInstance::Role::HandedOver);
     EXPECT_EQ(arrived, files);
 }
+
 // A start that reaches another account's window (here a socket in a folder
 // open to all) tells it nothing, and opens its own.
-TEST_F(SingleInstanceTest, AStartTellsAnotherAccountsWindowNothing)
+TEST_F(AnotherAccountTest, AStartTellsItsWindowNothing)
 {
-    std::string why;
-    if (!AsNobody::possible(why))
-        GTEST_SKIP() << why;
     QTemporaryDir root;
-    ASSERT_EQ(::chmod(own(root.path()).c_str(), 0755), 0);
-    const QString open = makeFolder(root.filePath("open"), 0777);
-    const QString name = open + "/reelshift.socket";
+    const QString name = nameInOpenFolder(root);
+    ASSERT_FALSE(name.isEmpty());
     Squatter theirs({}, {own(name)});
     ASSERT_TRUE(theirs.listening());
     ASSERT_EQ(::chmod(own(name).c_str(), 0777), 0);
