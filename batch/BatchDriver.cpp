@@ -103,7 +103,7 @@ void BatchDriver::fillOrEnd()
 void BatchDriver::end()
 {
     m_running = false;
-    m_paused = false;
+    setPaused(false);
     emit batchEnded();
 }
 
@@ -318,16 +318,24 @@ void BatchDriver::pause()
 {
     if (!m_running || m_paused)
         return;
-    m_paused = true;
     setConvertersPaused(true);
+    setPaused(true);
 }
 
 void BatchDriver::resume()
 {
     if (!m_paused)
         return;
-    m_paused = false;
     setConvertersPaused(false);
+    setPaused(false);
+}
+
+void BatchDriver::setPaused(bool paused)
+{
+    if (m_paused == paused)
+        return;
+    m_paused = paused;
+    emit pausedChanged(paused);
 }
 
 void BatchDriver::setConvertersPaused(bool paused)
@@ -347,7 +355,7 @@ void BatchDriver::setConvertersPaused(bool paused)
 void BatchDriver::stop()
 {
     // Each stop lets its tool go on to clean up; what follows is not paused.
-    m_paused = false;
+    setPaused(false);
     stopEntry(QPersistentModelIndex());
 }
 

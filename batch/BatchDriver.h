@@ -135,8 +135,12 @@ signals:
     // What the batch's figures are drawn from changed.
     void figuresChanged();
     void batchEnded();
+    // The batch was paused or goes on: by pause() and resume(), and by
+    // stop() or the batch's end while paused (before batchEnded).
+    void pausedChanged(bool paused);
 
 private:
+    void setPaused(bool paused);
     friend class ConversionSlot;
     void startSlots(int count);
     void fillOrEnd();

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
-#include <functional>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -60,26 +59,19 @@ void release(pid_t pid)
     }
 }
 
-// On Linux a nice value belongs to a thread, and a new process takes the
-// value of the thread that started it. Spawned from a thread of its own at
-// the lower priority, the tool never runs an instruction at the caller's, and
-// neither does anything it starts. A nice value already lower is kept.
-// False when no thread could be had; the spawn has not run then.
-bool spawnAtLowPriority(const std::function<void()>& spawn)
+// Lowers a tool just started, and whatever it has started already, to the
+// low priority; what they start later inherits it. A nice value already
+// lower (the caller's own) is kept.
+// Not spawned at that priority: the caller waits until its child has
+// replaced itself with the tool, and a child at nice 10 waits for a core
+// behind every normal process (four FFmpegs of the same batch), holding the
+// window's thread as long. The tool's own start-up, before it starts
+// anything, runs at the caller's priority.
+void lowerPriorityOf(pid_t group)
 {
-    try {
-        std::thread([&spawn] {
-            const id_t self = static_cast<id_t>(::gettid());
-            errno = 0;
-            const int current = ::getpriority(PRIO_PROCESS, self);
-            if (errno != 0 || current < kLowNice)
-                ::setpriority(PRIO_PROCESS, self, kLowNice);
-            spawn();
-        }).join();
-        return true;
-    } catch (const std::system_error&) {
-        return false;
-    }
+    errno = 0;
+    const int own = ::getpriority(PRIO_PROCESS, 0);
+    ::setpriority(PRIO_PGRP, static_cast<id_t>(group), errno == 0 && own > kLowNice ? own : kLowNice);
 }
 
 void closeFd(int& fd)
@@ -242,12 +234,9 @@ bool ToolProcess::start(const std::string& commandLine, Priority priority)
                                         | POSIX_SPAWN_SETSIGDEF);
 
     pid_t pid = -1;
-    int rc = EAGAIN;
-    const auto spawn = [&] { rc = ::posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ); };
-    if (priority == Priority::Low)
-        spawnAtLowPriority(spawn);
-    else
-        spawn();
+    const int rc = ::posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
+    if (rc == 0 && priority == Priority::Low)
+        lowerPriorityOf(pid);
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
 

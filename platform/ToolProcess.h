@@ -25,8 +25,9 @@ public:
 
     // How much of the machine the tool and what it starts may take. Low: nice
     // 10 on POSIX (or the caller's own, when that is lower still), below
-    // normal on Windows; set before the tool runs its first instruction, and
-    // inherited by what it starts.
+    // normal on Windows; set as the tool starts (on POSIX just after: its own
+    // start-up may run at the caller's priority, and whatever it has started
+    // by then is lowered with it), and inherited by what it starts.
     enum class Priority { Normal, Low };
 
     ToolProcess();

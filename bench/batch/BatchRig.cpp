@@ -131,7 +131,8 @@ void runEvents(int ms)
 }
 
 bool runWindowBatch(frmMain& window, const ClipFolder& clips, const QString& profile, int timeoutMs,
-                    long long& clickNs, int probeMs, std::vector<double>* probeGapsMs)
+                    long long& clickNs, int probeMs, std::vector<double>* probeGapsMs,
+                    const std::function<void()>& onProbe)
 {
     window.mmuClearAllFiles_Click();
     for (const QString& name : clips.names())
@@ -146,6 +147,8 @@ bool runWindowBatch(frmMain& window, const ClipFolder& clips, const QString& pro
     bool finished = false;
     QObject::connect(&probe, &QTimer::timeout, &loop, [&] {
         const long long now = monotonicNs();
+        if (onProbe)
+            onProbe();
         if (probeGapsMs && lastProbe != 0)
             probeGapsMs->push_back((now - lastProbe) / 1e6);
         lastProbe = now;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,9 +76,11 @@ void runEvents(int ms);
 // the event loop until the batch is over or the deadline passes (false then);
 // it converts as many at once as the window is set to. A probe timer firing every probeMs watches for the end;
 // when probeGapsMs is given, it receives the time between the probe's firings:
-// with a 1 ms probe, how long the event loop was held each time.
+// with a 1 ms probe, how long the event loop was held each time; onProbe runs
+// at each firing.
 bool runWindowBatch(frmMain& window, const ClipFolder& clips, const QString& profile, int timeoutMs,
-                    long long& clickNs, int probeMs = 50, std::vector<double>* probeGapsMs = nullptr);
+                    long long& clickNs, int probeMs = 50, std::vector<double>* probeGapsMs = nullptr,
+                    const std::function<void()>& onProbe = {});
 
 // Runs the recorded command lines one after another from a shell script, with
 // their output to /dev/null; returns the wall time in seconds (negative when

@@ -81,6 +81,7 @@ struct WindowRun {
     double longestDelivery = 0;
     double longestCpu = 0;
     QString longestWhat;
+    QString longestGapWhat;
     double mostCpu = 0;
     int mostAtOnce = 0;
     std::vector<double> restartGaps;
@@ -129,7 +130,8 @@ WindowRun runWindow(TimedApplication& app, frmMain& window, const WrappedProgram
     long long clickNs = 0;
     app.startRecording(window.Timer1, [&window] { return window.batchRunning(); });
     const bool finished =
-        runWindowBatch(window, clips, profile, o.timeoutSeconds * 1000, clickNs, probeMs, &result.probeGaps);
+        runWindowBatch(window, clips, profile, o.timeoutSeconds * 1000, clickNs, probeMs, &result.probeGaps,
+                       [&app] { app.probeFired(); });
     app.stopRecording();
     result.runs = readToolRuns(log);
     std::sort(result.runs.begin(), result.runs.end(),
@@ -141,6 +143,7 @@ WindowRun runWindow(TimedApplication& app, frmMain& window, const WrappedProgram
     result.longestDelivery = largest(app.deliveriesMs());
     result.longestCpu = app.longestCpuMs();
     result.longestWhat = app.longestWhat();
+    result.longestGapWhat = app.longestGapWhat();
     result.mostCpu = app.mostCpuMs();
     result.mostAtOnce = mostAtOnce(result.runs);
     result.restartGaps = restartGapsMs(result.runs);
@@ -315,6 +318,8 @@ void benchPriority(TimedApplication& app, const ClipFolder& clips, const QString
                     round, wallNormal, wallLow, wallLow / wallNormal, o.probeMs, largest(hn.probeGaps),
                     percentile(hn.probeGaps, 99.9), largest(hl.probeGaps), percentile(hl.probeGaps, 99.9),
                     hl.mostAtOnce, loadAverage().c_str());
+        std::printf("     longest gap at Normal %s\n     longest gap at Low %s\n",
+                    hn.longestGapWhat.toLocal8Bit().constData(), hl.longestGapWhat.toLocal8Bit().constData());
         std::fflush(stdout);
     }
     std::printf("   medians: Normal %.3f s, Low %.3f s, Low / Normal %.3f (lowest %.3f, highest %.3f); longest hold"

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QString>
 
+#include <sys/resource.h>
+
 #include <functional>
 #include <vector>
 
@@ -41,6 +43,13 @@ public:
     // CLOCK_MONOTONIC ns; 0 while the batch has not ended.
     long long batchEndNs() const { return m_batchEndNs; }
 
+    // A probe fired: of the longest time between two firings while
+    // recording, what the GUI thread did meanwhile: its CPU time, how often
+    // it was preempted (involuntary context switches) and waited (voluntary
+    // ones), its page faults that read the disk, and the longest delivery in it.
+    void probeFired();
+    const QString& longestGapWhat() const { return m_longestGapWhat; }
+
 private:
     int m_depth = 0;
     bool m_recording = false;
@@ -56,4 +65,15 @@ private:
     double m_mostCpuMs = -1;
     QString m_mostCpuWhat;
     long long m_batchEndNs = 0;
+    // Since the probe's last firing.
+    long long m_probeNs = 0;
+    long long m_probeCpuNs = 0;
+    rusage m_probeUsage{};
+    long long m_probeWaitedNs = 0;
+    double m_gapLongestMs = 0;
+    double m_gapLongestCpuMs = 0;
+    QString m_gapLongestWhat;
+    int m_gapDeliveries = 0;
+    double m_longestGapMs = 0;
+    QString m_longestGapWhat;
 };

@@ -377,7 +377,10 @@ private:
     void updateBatchProgress();
     void showBatchRunning(bool running);
     void showSelectedReason();
-    // Pause: the menu item, the status, the running entries' marks.
+    // Pause: the batch's clock, the menu item, the status, the running
+    // entries' marks and the figures follow the driver, however it came to
+    // pause or go on (the menu, Stop, Clear All Files, the batch's end).
+    void followPause(bool paused);
     void showPaused(bool paused);
     // The batch ended: a pause ends with it.
     void endPause();

@@ -91,10 +91,6 @@ void frmMain::imgStop_Click()
     if (AVC1)
         AVC1->CancelConvert();
     // Stopping lets every paused tool go on to clean up.
-    if (m_driver->paused()) {
-        m_batch.resume(m_batchClock.elapsed());
-        showPaused(false);
-    }
     m_driver->stop();
 }
 

@@ -56,15 +56,24 @@ void frmMain::mmuPause_Click()
 {
     if (!m_driver->running())
         return;
-    const qint64 now = m_batchClock.elapsed();
-    if (m_driver->paused()) {
+    if (m_driver->paused())
         m_driver->resume();
-        m_batch.resume(now);
-    } else {
+    else
         m_driver->pause();
+}
+
+void frmMain::followPause(bool paused)
+{
+    const qint64 now = m_batchClock.elapsed();
+    if (paused)
         m_batch.pause(now);
-    }
-    showPaused(m_driver->paused());
+    else
+        m_batch.resume(now);
+    showPaused(paused);
+    // Going on: the status animates again at once, unless the batch ended.
+    if (!paused && m_driver->running())
+        advanceStatusAnimation();
+    updateBatchProgress();
 }
 
 void frmMain::showPaused(bool paused)

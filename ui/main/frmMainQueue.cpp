@@ -152,6 +152,7 @@ void frmMain::mmuClearAllFiles_Click()
     lstFilename->clear();
     lstPath->clear();
     showSelectedReason();
+    updateBatchProgress(); // what is left of a running batch, at once
 }
 
 std::string frmMain::selectedFileName() const

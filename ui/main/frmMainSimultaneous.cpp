@@ -73,6 +73,7 @@ void frmMain::connectDriver()
                     severalErrorEvent(entry, message);
             });
     connect(driver, &BatchDriver::figuresChanged, this, &frmMain::updateBatchProgress);
+    connect(driver, &BatchDriver::pausedChanged, this, &frmMain::followPause);
     connect(driver, &BatchDriver::batchEnded, this, [this, driver] {
         if (driver->followsSelection())
             endBatch();

@@ -158,6 +158,42 @@ TEST_P(PauseTest, StopWhilePausedStopsEveryToolCleanly)
     EXPECT_TRUE(waitUntilChildrenEnded());
 }
 
+// Clear All Files while paused. Several at once, it stops the batch: the
+// menu, the status and the figures say so at once, and the batch's clock runs
+// again while the tools clean up. One at a time, the running conversion goes
+// on (paused) to its end, as it would unpaused: only the count follows.
+TEST_P(PauseTest, ClearAllFilesWhilePausedShowsTheBatchAsItIsAtOnce)
+{
+    auto w = openWindow();
+    const std::string stops = folder.file("stops.txt");
+    const std::vector<pid_t> processes = convertAndPause(
+        *w, paramNames(), "FAKE_TOOL_TERM_FILE=" + stops + "\nFAKE_TOOL_TERM_CLEANUP_MS=3000\n");
+    ASSERT_FALSE(processes.empty());
+    const QString elapsed = w->lblElapsed->text();
+
+    w->mmuClearAllFiles->trigger();
+    if (GetParam() == 1) {
+        EXPECT_TRUE(w->batchPaused());
+        EXPECT_EQ(w->mmuPause->text(), "Resume");
+        EXPECT_EQ(w->Label9->text(), "Paused");
+        EXPECT_EQ(w->lblFileCount->text(), "0 files queued");
+        EXPECT_TRUE(allStopped(processes, true));
+        w->imgStop_Click();
+    } else {
+        EXPECT_FALSE(w->batchPaused());
+        EXPECT_EQ(w->mmuPause->text(), "Pause");
+        EXPECT_NE(w->Label9->text(), "Paused");
+        EXPECT_EQ(w->lblFileCount->text(), "0 of 2 done");
+        EXPECT_TRUE(allStopped(processes, false));
+        EXPECT_TRUE(tickUntil(*w, [&] { return w->lblElapsed->text() != elapsed || !w->batchRunning(); }));
+        EXPECT_TRUE(w->batchRunning()) << "the tools' clean-up ended before the clock moved";
+    }
+    ASSERT_TRUE(tickUntil(*w, [&] { return !w->batchRunning(); }));
+    EXPECT_EQ(w->mmuPause->text(), "Pause");
+    EXPECT_FALSE(w->mmuPause->isEnabled());
+    EXPECT_TRUE(waitUntilChildrenEnded());
+}
+
 // Nobody would be left to resume a tool the closed window left suspended.
 TEST_P(PauseTest, ClosingWhilePausedLetsEveryToolGoOnToItsEnd)
 {
