@@ -25,7 +25,9 @@ CliBatch::CliBatch(const CliRequest& request, const QStringList& files, std::uni
         const qsizetype cut = file.lastIndexOf(separator);
         folders << (cut < 0 ? QString() : file.left(cut));
         const std::string stored = platform::storedName(QFile::encodeName(file).toStdString());
-        names << QFile::decodeName(QByteArray::fromStdString(stored));
+        // A file that is not there keeps the name it was given, and fails with
+        // the tool's reason.
+        names << (stored.empty() ? file.mid(cut + 1) : QFile::decodeName(QByteArray::fromStdString(stored)));
     }
     m_names.setStringList(names);
     m_folders.setStringList(folders);

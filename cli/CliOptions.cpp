@@ -134,9 +134,11 @@ CliParse CliOptions::parse(const QStringList& arguments)
     }
 
     // Every value once: a second --profile is a mistake, not a choice.
-    for (const QString& name : parser.optionNames()) {
-        if (parser.optionNames().count(name) > 1)
-            return usageError(tr("The option --%1 is given more than once.").arg(name));
+    std::vector<QCommandLineOption> valued{profile, output, jobs, channels};
+    valued.insert(valued.end(), custom.begin(), custom.end());
+    for (const QCommandLineOption& option : valued) {
+        if (parser.values(option).size() > 1)
+            return usageError(tr("The option --%1 is given more than once.").arg(option.names().last()));
     }
 
     const bool fromSettings = parser.isSet(settings);
