@@ -165,7 +165,7 @@ TEST_F(CliFakeTool, LinesForScriptsThatReadText)
     arguments.removeFirst();
     const CliResult result = runCli(arguments, m_setup);
     EXPECT_EQ(result.exitCode, 1);
-    const QStringList lines = result.outText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = result.lines();
     ASSERT_EQ(lines.size(), 3) << result.outText().toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("Converted: %1 -> %2").arg(good, output(QStringLiteral("good.wav.mp3"))));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Failed: %1: ").arg(bad))) << lines[1].toStdString();
@@ -256,7 +256,7 @@ TEST_F(CliFakeTool, HelpVersionAndProfiles)
     EXPECT_TRUE(version.outText().startsWith(QStringLiteral("reelshift-cli 1."))) << version.outText().toStdString();
     const CliResult list = runCli({QStringLiteral("--list-profiles")}, m_setup);
     EXPECT_EQ(list.exitCode, 0);
-    const QStringList names = list.outText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList names = list.lines();
     ASSERT_EQ(names.size(), 29);
     EXPECT_EQ(names.first(), QStringLiteral("Custom Format"));
     EXPECT_EQ(names.last(), kMp3Profile);

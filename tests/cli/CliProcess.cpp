@@ -13,6 +13,17 @@ QString builtCli()
     return QStringLiteral(CLI_PATH);
 }
 
+QStringList CliResult::lines() const
+{
+    QStringList list;
+    for (QString line : outText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        list << line;
+    }
+    return list;
+}
+
 QList<QJsonObject> CliResult::events() const
 {
     QList<QJsonObject> list;

@@ -25,6 +25,8 @@ struct CliResult {
 
     QString outText() const { return QString::fromUtf8(out); }
     QString errText() const { return QString::fromUtf8(err); }
+    // Standard output's lines, without their ends (on Windows "\r\n").
+    QStringList lines() const;
     // Standard output's lines, each parsed as a JSON object; a line that is
     // not one fails the test.
     QList<QJsonObject> events() const;
