@@ -96,6 +96,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         // A first batch warms the caches and records the command lines.
         const std::string warm = folder.file("warm.log");
+        std::filesystem::remove(warm);
         folder.logTo(warm);
         if (runCli(cli, folder.mediaFolder(), clips, profile, jobs) < 0 || !allConverted(warm, files)) {
             std::printf("   warm-up batch failed\n");
@@ -112,6 +113,7 @@ int main(int argc, char** argv)
             for (const char* what : {"cli", "xargs", "xargs-b", "cli-b"}) {
                 const std::string log = folder.file(std::string(what) + r);
                 folder.clearMedia();
+                std::filesystem::remove(log);
                 folder.logTo(log);
                 const bool isCli = what[0] == 'c';
                 const double wall = isCli ? runCli(cli, folder.mediaFolder(), clips, profile, jobs)
