@@ -12,14 +12,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -31,23 +26,7 @@ double runCli(const std::string& cli, const std::string& output, const ClipFolde
                                   std::to_string(jobs)};
     for (const QString& name : clips.names())
         args.push_back(QDir(clips.path()).filePath(name).toStdString());
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const long long start = monotonicNs();
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const long long end = monotonicNs();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? (end - start) / 1e9 : -1;
+    return runTimed(args);
 }
 
 bool allConverted(const std::string& log, int files)
