@@ -359,6 +359,13 @@ void BatchDriver::stop()
     stopEntry(QPersistentModelIndex());
 }
 
+void BatchDriver::stopBatch()
+{
+    if (m_running)
+        m_stopStarting = true;
+    stop();
+}
+
 void BatchDriver::stopEntry(const QPersistentModelIndex& entry)
 {
     for (const auto& slot : m_slots) {

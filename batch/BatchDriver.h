@@ -96,6 +96,9 @@ public:
 
     // Stops every running conversion; each ends as stopped.
     void stop();
+    // Stops every running conversion and starts no further entry: the batch
+    // ends once they have ended, each as stopped.
+    void stopBatch();
     // Stops the conversion of one entry (it is about to be removed).
     void stopEntry(const QPersistentModelIndex& entry);
     // Lets the converters go, as the window's close does: a running tool is

@@ -17,7 +17,7 @@ OutputFolderProblem outputFolderProblem(const QString& folder)
     return OutputFolderProblem::None;
 }
 
-QString outputFolderMessage(const QString& folder, OutputFolderProblem problem)
+QString outputFolderProblemText(const QString& folder, OutputFolderProblem problem)
 {
     QString what;
     switch (problem) {
@@ -33,7 +33,14 @@ QString outputFolderMessage(const QString& folder, OutputFolderProblem problem)
     case OutputFolderProblem::None:
         return {};
     }
-    return what + QStringLiteral("\n%1\n\nChoose another folder with the Select Folder... button or with "
-                                 "Tools > Select Folder..., then convert again.")
-                      .arg(QDir::toNativeSeparators(folder));
+    return what + QStringLiteral("\n%1").arg(QDir::toNativeSeparators(folder));
+}
+
+QString outputFolderMessage(const QString& folder, OutputFolderProblem problem)
+{
+    if (problem == OutputFolderProblem::None)
+        return {};
+    return outputFolderProblemText(folder, problem)
+           + QStringLiteral("\n\nChoose another folder with the Select Folder... button or with "
+                            "Tools > Select Folder..., then convert again.");
 }

@@ -11,5 +11,8 @@ enum class OutputFolderProblem { None, Missing, NotAFolder, NotWritable };
 // whatever else may refuse it all count.
 OutputFolderProblem outputFolderProblem(const QString& folder);
 
-// The message for a problem: names the folder and how to choose another.
+// What the problem is, with the folder on a line of its own.
+QString outputFolderProblemText(const QString& folder, OutputFolderProblem problem);
+
+// The window's message for a problem: the above and how to choose another.
 QString outputFolderMessage(const QString& folder, OutputFolderProblem problem);

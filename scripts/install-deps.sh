@@ -26,6 +26,7 @@ if [ "${1:-}" = "--tests" ]; then
         file lintian desktop-file-utils appstream
         clang libclang-rt-14-dev # the fuzz targets: Clang with libFuzzer and the sanitizers
         dbus-daemon # the private bus the power tests start
+        parallel # GNU parallel: reelshift-cli spread over "machines"
     )
     # npm fetches the Windows FFmpeg below. Some images bring Node.js with npm
     # from elsewhere, which Debian's npm package conflicts with: Debian's only

@@ -4,6 +4,8 @@
 # package unpacked into a temporary root and started from there by
 # build-tests' package_tests, as a user who cannot write to it (as nobody
 # writes to an installed copy).
+# The command line (reelshift-cli) is checked there too: its link, its manual
+# page, and a conversion with no display.
 # Expects scripts/install-deps.sh --tests to have run and build-tests to be
 # built. Exits non-zero when any check fails.
 set -euo pipefail

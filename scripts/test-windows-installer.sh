@@ -2,9 +2,11 @@
 # Tests the Windows installer of a build (default build-windows; made there
 # with `cmake --build <build> --target windows_installer`) under Wine, in a
 # Wine prefix of its own that goes with the run:
-#   - a silent install (/S) puts the program folder (the program, the tool,
-#     FFmpeg and its licence) in %LOCALAPPDATA%\Programs\Reelshift, with a
+#   - a silent install (/S) puts the program folder (the program, the command
+#     line, the tool, FFmpeg and its licence) in %LOCALAPPDATA%\Programs\Reelshift, with a
 #     Start menu entry and an entry in the user's list of programs;
+#   - the installed command line (reelshift-cli.exe) tells its version and
+#     converts a folder's sound file with the installed tool and FFmpeg;
 #   - the installed program starts under Xvfb with Wine's own X11 driver, its
 #     main window shows, and it makes its Media folder beside itself (the
 #     program folder is the user's own);
@@ -64,11 +66,24 @@ before=$(traces)
 echo "== silent install"
 run "Z:$installer" /S
 wineserver -w
-for f in reelshift.exe avcodec.dll ffmpeg.exe uninstall.exe licenses/FFmpeg.txt licenses/FFmpeg-GPL-3.txt; do
+for f in reelshift.exe reelshift-cli.exe avcodec.dll ffmpeg.exe uninstall.exe licenses/FFmpeg.txt licenses/FFmpeg-GPL-3.txt; do
     [ -f "$folder/$f" ] || fail "$f is not in the program folder"
 done
 [ -f "$shortcut" ] || fail "no Start menu entry"
 run reg query "$key" /v UninstallString >/dev/null 2>&1 || fail "not in the list of programs"
+
+echo "== the installed command line converts"
+cli='C:\users\'"$user"'\AppData\Local\Programs\Reelshift\reelshift-cli.exe'
+version=$(run "$cli" --version 2>/dev/null | tr -d '\r') || fail "reelshift-cli --version failed"
+[ "$version" = "reelshift-cli 1.0" ] || fail "reelshift-cli --version wrote: $version"
+mkdir -p "$home/cli in" "$home/cli out"
+ffmpeg -nostdin -v error -f lavfi -i sine=frequency=440:duration=1 "$home/cli in/tone.wav"
+status=0
+run "$cli" --json --profile "MP3 Sound (MP3)" --output 'C:\users\'"$user"'\cli out' \
+    'C:\users\'"$user"'\cli in' >"$work/cli.json" 2>"$work/cli.err" || status=$?
+[ "$status" = 0 ] || fail "reelshift-cli ended with $status: $(cat "$work/cli.json" "$work/cli.err")"
+[ -s "$home/cli out/tone.wav.mp3" ] || fail "reelshift-cli wrote no tone.wav.mp3: $(cat "$work/cli.json")"
+grep -q '"mark":"converted"' "$work/cli.json" || fail "no converted file in reelshift-cli's report: $(cat "$work/cli.json")"
 
 echo "== the installed program starts"
 setarch "$(uname -m)" -R wine 'C:\users\'"$user"'\AppData\Local\Programs\Reelshift\reelshift.exe' </dev/null >/dev/null 2>&1 &

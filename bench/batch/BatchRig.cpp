@@ -220,15 +220,20 @@ double runXargs(const std::vector<ToolRun>& runs, const std::string& listPath, i
         }
     }
     // One line, one command: xargs hands each whole line to sh -c.
-    const std::string parallelText = std::to_string(parallel);
-    std::vector<std::string> args = {"/usr/bin/xargs", "-d", "\n", "-n", "1", "-P", parallelText, "/bin/sh", "-c"};
+    return runTimed({"/usr/bin/xargs", "-d", "\n", "-n", "1", "-P", std::to_string(parallel), "/bin/sh", "-c"},
+                    listPath);
+}
+
+double runTimed(std::vector<std::string> args, const std::string& inputPath)
+{
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, listPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     const long long start = monotonicNs();
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);

@@ -91,6 +91,10 @@ double runShellLoop(const std::vector<ToolRun>& runs, const std::string& scriptP
 // (each through /bin/sh, output to /dev/null); returns the wall time in
 // seconds (negative when xargs could not be run or failed).
 double runXargs(const std::vector<ToolRun>& runs, const std::string& listPath, int parallel);
+// Runs a program (argv[0] its path) with standard input from inputPath and
+// standard output to /dev/null, and waits: its wall time in seconds, or -1
+// when it could not start or did not exit 0.
+double runTimed(std::vector<std::string> args, const std::string& inputPath = "/dev/null");
 
 // Peak and current resident size of a process, from /proc/<pid>/status, in kB.
 struct ResidentSize {

@@ -4,7 +4,7 @@
 ; folder; a Start menu entry and an uninstaller. Made by packaging/windows/
 ; CMakeLists.txt (target windows_installer), which defines:
 ;   VERSION      the program's version, e.g. 1.0
-;   PROGRAM_DIR  the build's program folder (reelshift.exe, avcodec.dll)
+;   PROGRAM_DIR  the build's program folder (reelshift.exe, reelshift-cli.exe, avcodec.dll)
 ;   FFMPEG       the Windows ffmpeg.exe to ship beside the tool
 ;   DOC_DIR      the licence texts and notes to ship (see CMakeLists.txt)
 ;   OUTFILE      the installer to write
@@ -50,6 +50,7 @@ FunctionEnd
 Section "Program"
     SetOutPath "$INSTDIR"
     File "${PROGRAM_DIR}\reelshift.exe"
+    File "${PROGRAM_DIR}\reelshift-cli.exe"
     File "${PROGRAM_DIR}\avcodec.dll"
     File "${FFMPEG}"
     SetOutPath "$INSTDIR\licenses"
@@ -73,6 +74,7 @@ SectionEnd
 Section "Uninstall"
     Delete "$SMPROGRAMS\${NAME}.lnk"
     Delete "$INSTDIR\reelshift.exe"
+    Delete "$INSTDIR\reelshift-cli.exe"
     Delete "$INSTDIR\avcodec.dll"
     Delete "$INSTDIR\ffmpeg.exe"
     Delete "$INSTDIR\licenses\FFmpeg.txt"

@@ -188,6 +188,28 @@ TEST_P(BatchDriverAtOnceTest, EveryEntryStartsOnceInQueueOrderAndEndsWithItsOwnM
 
 INSTANTIATE_TEST_SUITE_P(AtOnce, BatchDriverAtOnceTest, ::testing::Values(1, 2, 3));
 
+// Stopping the whole batch (a command line's Ctrl+C): the running entries end
+// as stopped and no other starts, where Stop alone lets the batch go on.
+TEST_F(BatchDriverTest, StopBatchStopsTheRunningAndStartsNoMore)
+{
+    for (const Entry& entry : kQueue)
+        writeFile(inFolder() + "/" + entry.name + ".fake", fakeToolRuns::kStalled);
+    BatchDriver driver(names, folders, settings);
+    driver.setProfileName([] { return std::string(kProfile); });
+    BatchWatch watch;
+    watch.watch(driver);
+
+    driver.start(2);
+    ASSERT_EQ(watch.started.size(), 2);
+    driver.stopBatch();
+    EXPECT_EQ(driver.entriesWaiting(), 0);
+    ASSERT_TRUE(watch.waitForEnd());
+    EXPECT_EQ(watch.started, (QStringList{"a.avi", "b.avi"}));
+    for (const char* name : {"a.avi", "b.avi"})
+        EXPECT_EQ(watch.ends[name], std::vector<QueueMark>{QueueMark::Stopped}) << name;
+    EXPECT_EQ(watch.batchEnds, 1);
+}
+
 TEST_F(BatchDriverTest, OneAtATimeOnALentConverterTheSelectionFollowsTheBatch)
 {
     // The window's part, without a window: a converter on its own timer, the

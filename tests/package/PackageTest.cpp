@@ -160,6 +160,37 @@ TEST_F(PackageTest, ASecondStartHandsItsFileToTheOpenWindowAndEnds)
     EXPECT_EQ(s_first->state(), QProcess::Running);
 }
 
+// The command line from the package: no display, no window, the installed
+// tool beside it; it writes where it is told and nowhere else.
+TEST_F(PackageTest, TheCommandLineConvertsWithoutADisplay)
+{
+    EXPECT_TRUE(QFileInfo::exists(s_root + "/usr/share/man/man1/reelshift-cli.1.gz"));
+    QProcessEnvironment env = environment(false);
+    env.remove("QT_QPA_PLATFORM");
+    const QDir home(s_home->path());
+    home.mkpath("cli-out");
+
+    QProcess version;
+    version.setProcessEnvironment(env);
+    version.start(s_root + "/usr/bin/reelshift-cli", {"--version"});
+    ASSERT_TRUE(version.waitForFinished(30000));
+    EXPECT_EQ(version.exitCode(), 0);
+    EXPECT_EQ(version.readAllStandardOutput(), "reelshift-cli 1.0\n");
+
+    QProcess convert;
+    convert.setProcessEnvironment(env);
+    convert.setWorkingDirectory(s_home->filePath("in"));
+    convert.start(s_root + "/usr/bin/reelshift-cli",
+                  {"--profile", "MP3 Sound (MP3)", "--output", home.filePath("cli-out"), "second.wav"});
+    ASSERT_TRUE(convert.waitForFinished(60000));
+    EXPECT_EQ(convert.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+    const QString converted = home.filePath("cli-out/second.wav.mp3");
+    EXPECT_GT(QFileInfo(converted).size(), 0);
+    EXPECT_EQ(QString::fromUtf8(convert.readAllStandardOutput()).section('\n', 0, 0),
+              "Converted: " + inputPath("second.wav") + " -> " + converted);
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);

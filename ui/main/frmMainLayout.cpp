@@ -5,7 +5,7 @@
 #include "PictureButton.h"
 #include "QueueList.h"
 #include "ui/marks/QueueMarkDelegate.h"
-#include "SettingsLists.h"
+#include "settings/SettingsLists.h"
 
 #include "ui/common/Pictures.h"
 #include "ui/common/Twips.h"

@@ -6,6 +6,7 @@
 #include "OptionButton.h"
 #include "batch/BatchDriver.h"
 #include "ui/keptqueue/QueueKeeper.h"
+#include "settings/StoredSettings.h"
 
 #include "platform/ProgramFolder.h"
 
@@ -15,8 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QSettings>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -25,58 +24,6 @@
 namespace {
 
 const QString kCustomFormat = QStringLiteral("Custom Format");
-// Beside the thirteen options, in their section; absent gives 1.
-const QString kSimultaneousKey = QStringLiteral("SimultaneousConversions");
-// "True" or "False" like the option buttons; absent gives False.
-const QString kThoroughCheckKey = QStringLiteral("CheckConvertedFilesThoroughly");
-const QString kKeepFileDateKey = QStringLiteral("KeepSourceFileDate");
-// "True" or "False"; absent gives True.
-const QString kNotifyWhenDoneKey = QStringLiteral("NotifyWhenDone");
-// "Normal" or "Low" as the menu reads; anything else gives Normal.
-const QString kPriorityKey = QStringLiteral("ConversionPriority");
-const QString kLowPriority = QStringLiteral("Low");
-const QString kNormalPriority = QStringLiteral("Normal");
-
-// The per-user store: application "Reelshift", section "Options", text values.
-class SettingsStore {
-public:
-    SettingsStore()
-        : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Reelshift"),
-                     QStringLiteral("Reelshift"))
-    {
-        m_settings.beginGroup(QStringLiteral("Options"));
-    }
-
-    QString get(const QString& key, const QString& fallback) const
-    {
-        return m_settings.contains(key) ? m_settings.value(key).toString() : fallback;
-    }
-
-    void save(const QString& key, const QString& value) { m_settings.setValue(key, value); }
-
-private:
-    QSettings m_settings;
-};
-
-// Stored texts convert the way the store's values always have: numbers, and
-// "True"/"False" in any letter case (True counts as -1).
-std::optional<int> toInteger(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return -1;
-    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return 0;
-    bool ok = false;
-    const int value = t.toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
-std::optional<bool> toBoolean(const QString& text)
-{
-    const std::optional<int> value = toInteger(text);
-    return value ? std::optional<bool>(*value != 0) : std::nullopt;
-}
 
 void applyCheckState(QCheckBox* box, const QString& text)
 {
@@ -144,34 +91,30 @@ void frmMain::makeOutputFolderWhenNeeded()
 
 void frmMain::loadSettings()
 {
-    const SettingsStore store;
-    const QString op1 = store.get(QStringLiteral("Op1"), QStringLiteral("AVI (MPEG4-XviD-Best Quality)"));
+    const StoredSettings stored = readStoredSettings(SettingsStore());
     // A text that is not an entry leaves no profile selected.
-    Combo1->setCurrentIndex(Combo1->findText(op1, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    Combo2->setEditText(store.get(QStringLiteral("Op2"), QStringLiteral("mpeg4")));
-    Combo3->setEditText(store.get(QStringLiteral("Op3"), QStringLiteral("360")));
-    Combo7->setEditText(store.get(QStringLiteral("Op7"), QStringLiteral("29.97")));
-    Combo8->setEditText(store.get(QStringLiteral("Op8"), QStringLiteral("320x240")));
-    Combo4->setEditText(store.get(QStringLiteral("Op4"), QStringLiteral("mp2")));
-    Combo5->setEditText(store.get(QStringLiteral("Op5"), QStringLiteral("128")));
-    Combo6->setEditText(store.get(QStringLiteral("Op6"), QStringLiteral("44100")));
-    applyCheckState(Check1, store.get(QStringLiteral("Op9"), QStringLiteral("False")));
-    applyCheckState(Check2, store.get(QStringLiteral("Op10"), QStringLiteral("False")));
+    Combo1->setCurrentIndex(Combo1->findText(stored.profile, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    Combo2->setEditText(stored.videoCodec);
+    Combo3->setEditText(stored.videoBitrate);
+    Combo7->setEditText(stored.frameRate);
+    Combo8->setEditText(stored.videoSize);
+    Combo4->setEditText(stored.audioCodec);
+    Combo5->setEditText(stored.audioBitrate);
+    Combo6->setEditText(stored.audioSamples);
+    applyCheckState(Check1, stored.matchQuality);
+    applyCheckState(Check2, stored.removeInterlace);
     // Applied in this order within one group: a stored "False"/"False" leaves
     // neither selected.
-    applyOption(Option1, store.get(QStringLiteral("Op11"), QStringLiteral("False")));
-    applyOption(Option2, store.get(QStringLiteral("Op12"), QStringLiteral("True")));
-    Combo9->setEditText(store.get(QStringLiteral("Op13"), QStringLiteral(".avi")));
+    applyOption(Option1, stored.mono);
+    applyOption(Option2, stored.stereo);
+    Combo9->setEditText(stored.extension);
 
-    // Anything but a whole number from 1 on gives 1; more than this machine
-    // offers gives its most.
-    bool ok = false;
-    const int simultaneous = store.get(kSimultaneousKey, QStringLiteral("1")).trimmed().toInt(&ok);
-    setSimultaneousConversions(ok ? simultaneous : 1);
-    setThoroughCheck(toBoolean(store.get(kThoroughCheckKey, QStringLiteral("False"))).value_or(false));
-    setKeepFileDate(toBoolean(store.get(kKeepFileDateKey, QStringLiteral("False"))).value_or(false));
-    setNotifyWhenDone(toBoolean(store.get(kNotifyWhenDoneKey, QStringLiteral("True"))).value_or(true));
-    setLowPriority(store.get(kPriorityKey, kNormalPriority).trimmed().compare(kLowPriority, Qt::CaseInsensitive) == 0);
+    // More than this machine offers gives its most.
+    setSimultaneousConversions(stored.simultaneous);
+    setThoroughCheck(stored.thoroughCheck);
+    setKeepFileDate(stored.keepFileDate);
+    setNotifyWhenDone(stored.notifyWhenDone);
+    setLowPriority(stored.lowPriority);
 }
 
 void frmMain::Form_Unload()
@@ -249,7 +192,7 @@ void frmMain::setSimultaneousConversions(int count)
 
 int frmMain::maxSimultaneousConversions()
 {
-    return std::max(4, QThread::idealThreadCount());
+    return ::maxSimultaneousConversions();
 }
 
 void frmMain::UpdateCustomControls()

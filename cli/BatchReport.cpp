@@ -1,0 +1,42 @@
+#include "BatchReport.h"
+
+#include "JsonReport.h"
+#include "LinesReport.h"
+#include "TerminalReport.h"
+
+QString BatchReport::markText(QueueMark mark)
+{
+    switch (mark) {
+    case QueueMark::Converted: return tr("Converted");
+    case QueueMark::Failed: return tr("Failed");
+    case QueueMark::Stopped: return tr("Stopped");
+    default: return tr("Ended");
+    }
+}
+
+QString BatchReport::endedLine(const EndedFile& file)
+{
+    QString line = markText(file.mark) + QLatin1String(": ") + file.source;
+    if (!file.output.isEmpty())
+        line += QLatin1String(" -> ") + file.output;
+    if (!file.reason.isEmpty())
+        line += QLatin1String(": ") + file.reason;
+    else if (!file.note.isEmpty())
+        line += QLatin1String(" (") + file.note + QLatin1Char(')');
+    return line + QLatin1Char('\n');
+}
+
+QString BatchReport::notStartedLine(int count)
+{
+    return tr("%n file(s) not started", nullptr, count) + QLatin1Char('\n');
+}
+
+std::unique_ptr<BatchReport> BatchReport::make(Kind kind)
+{
+    switch (kind) {
+    case Kind::Terminal: return std::make_unique<TerminalReport>();
+    case Kind::Json: return std::make_unique<JsonReport>();
+    case Kind::Lines: break;
+    }
+    return std::make_unique<LinesReport>();
+}

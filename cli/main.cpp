@@ -1,0 +1,70 @@
+// reelshift-cli: the converter's batch without a window, for scripts, servers
+// and many machines. See --help.
+#include "CliBatch.h"
+#include "CliOptions.h"
+#include "ConsoleText.h"
+#include "Interrupts.h"
+#include "SourceFiles.h"
+
+#include "outputfolder/OutputFolderCheck.h"
+#include "profiles/ProfileTable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("reelshift-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(REELSHIFT_VERSION));
+    const bool terminal = ConsoleText::prepare();
+
+    const CliParse parse = CliOptions::parse(QCoreApplication::arguments());
+    switch (parse.outcome) {
+    case CliParse::Outcome::Print:
+        ConsoleText::out(parse.text);
+        return 0;
+    case CliParse::Outcome::UsageError:
+        ConsoleText::error(parse.text.trimmed());
+        return kUsageError;
+    case CliParse::Outcome::ListProfiles:
+        for (const std::string& name : profileNames())
+            ConsoleText::out(QString::fromStdString(name) + QLatin1Char('\n'));
+        return 0;
+    case CliParse::Outcome::Convert:
+        break;
+    }
+    const CliRequest& request = parse.request;
+
+    // Every file would fail: say so once, and start nothing.
+    const OutputFolderProblem problem = outputFolderProblem(request.outputFolder);
+    if (problem != OutputFolderProblem::None) {
+        ConsoleText::error(outputFolderProblemText(request.outputFolder, problem).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        return kUsageError;
+    }
+
+    const SourceFiles sources = SourceFiles::gather(request.sources, QDir::currentPath());
+    for (const QString& note : sources.notes)
+        ConsoleText::error(note);
+    if (sources.files.isEmpty()) {
+        ConsoleText::error(QCoreApplication::translate("CliOptions", "No files to convert."));
+        return kUsageError;
+    }
+
+    const BatchReport::Kind kind = request.json ? BatchReport::Kind::Json
+                                   : terminal   ? BatchReport::Kind::Terminal
+                                                : BatchReport::Kind::Lines;
+    CliBatch batch(request, sources.files, BatchReport::make(kind));
+    Interrupts interrupts;
+    QObject::connect(&interrupts, &Interrupts::interrupted, &batch, &CliBatch::interrupt);
+    QObject::connect(&batch, &CliBatch::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    batch.start();
+    app.exec();
+    return batch.exitStatus();
+}
