@@ -53,12 +53,7 @@ ExpectedOutput expectedOutput(const OutputPlan& plan, const FfmpegLog& conversio
         expected.video = conversion.outputVideoStreams() > 0;
         expected.audio = conversion.outputAudioStreams() > 0;
     }
-    expected.seconds = conversion.durationSeconds();
-    // A source whose streams end before its stated duration (sound shorter
-    // than the picture, a file cut short) gives no more than FFmpeg took from it.
-    const double converted = static_cast<double>(convertedMicroseconds) / 1e6;
-    if (expected.seconds >= 0.0 && convertedMicroseconds > 0 && converted < expected.seconds)
-        expected.seconds = converted;
+    expected.seconds = writtenSeconds(conversion, convertedMicroseconds);
     if (expected.video)
         expected.frameSeconds = frameSecondsOf(plan.options);
     if (expected.audio) {
@@ -70,6 +65,16 @@ ExpectedOutput expectedOutput(const OutputPlan& plan, const FfmpegLog& conversio
             expected.channels = conversion.outputChannels();
     }
     return expected;
+}
+
+double writtenSeconds(const FfmpegLog& conversion, long long convertedMicroseconds)
+{
+    // Sound alone carries no times in most formats (MP3, WAV): what counts is
+    // how much FFmpeg encoded, wherever in the source that sound began.
+    if (conversion.outputVideoStreams() == 0 && conversion.outputAudioStreams() > 0
+        && conversion.writtenSoundSeconds() >= 0.0)
+        return conversion.writtenSoundSeconds();
+    return convertedMicroseconds > 0 ? static_cast<double>(convertedMicroseconds) / 1e6 : -1.0;
 }
 
 std::vector<std::string> outputCheckArguments(const std::string& url, bool thorough)

@@ -20,10 +20,17 @@ struct ExpectedOutput {
 };
 
 // What the conversion asked for: the streams the format holds and the source
-// has, the source's duration (or what FFmpeg converted of it, where the
-// source's streams end sooner than its stated duration), the sample rate and
-// channels on the command line or else those FFmpeg set up.
+// has, the length FFmpeg wrote, the sample rate and channels on the command
+// line or else those FFmpeg set up. convertedMicroseconds: how far the
+// conversion's output went ("-progress" out_time).
 ExpectedOutput expectedOutput(const OutputPlan& plan, const FfmpegLog& conversion, long long convertedMicroseconds);
+
+// The length FFmpeg wrote, counted from the output's first timestamp, in
+// seconds (negative when unknown): for sound alone, the sound it encoded
+// (its closing account); else how far its output went, which starts with
+// the picture at 0. Never the source's stated duration, which is a guess
+// for many files (a VBR MP3 without its header, recordings joined together).
+double writtenSeconds(const FfmpegLog& conversion, long long convertedMicroseconds);
 
 // FFmpeg's arguments that read the file at url through, every packet and no
 // decoding; thorough decodes every stream as well. For a HeldFfmpeg: the file
