@@ -159,6 +159,7 @@ void FfmpegLog::readDescriptions(const std::string& message)
 {
     if (startsWith(message, "Input #") || startsWith(message, "Output #") || startsWith(message, "Stream mapping:")) {
         m_describing = Describing::Nothing;
+        m_metadataDepth = std::string::npos;
         if (startsWith(message, m_inputPrefix) && !m_inputOpened) {
             m_inputOpened = true;
             const std::size_t start = m_inputPrefix.size();
@@ -174,6 +175,19 @@ void FfmpegLog::readDescriptions(const std::string& message)
         }
         return;
     }
+    // Tags sit deeper than their "Metadata:" line; a line as deep or less
+    // ends them.
+    const std::size_t depth = message.find_first_not_of(' ');
+    if (m_metadataDepth != std::string::npos) {
+        if (depth != std::string::npos && depth > m_metadataDepth)
+            return;
+        m_metadataDepth = std::string::npos;
+    }
+    if (m_describing != Describing::Nothing && depth != std::string::npos
+        && message.compare(depth, std::string::npos, "Metadata:") == 0) {
+        m_metadataDepth = depth;
+        return;
+    }
     if (m_describing == Describing::Input && startsWith(message, "  Duration: ")) {
         ++m_durationLines;
         int hours = 0, minutes = 0;
@@ -187,7 +201,8 @@ void FfmpegLog::readDescriptions(const std::string& message)
     }
     // Streams sit two deep (FFmpeg 5), four deep in FFmpeg 4, where the
     // Windows tool's runs. An output's streams are numbered after the output.
-    if (m_describing == Describing::Nothing)
+    // An input's streams follow its duration; its tags come before it.
+    if (m_describing == Describing::Nothing || (m_describing == Describing::Input && m_durationLines == 0))
         return;
     const std::string& prefix = m_describing == Describing::Input ? m_streamPrefix : std::string("Stream #0:");
     Streams& streams = m_describing == Describing::Input ? m_input : m_output;

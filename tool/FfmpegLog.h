@@ -107,6 +107,7 @@ private:
     // The block being read: a place, not a pointer, so a copy reads on alike.
     enum class Describing { Nothing, Input, Output };
     Describing m_describing = Describing::Nothing;
+    std::size_t m_metadataDepth = std::string::npos; // of the "Metadata:" line whose tags are being passed
     Streams m_input;
     Streams m_output;
     long long m_soundSamples = -1; // encoded into the output's first sound stream
