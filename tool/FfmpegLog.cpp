@@ -108,6 +108,19 @@ std::string codecAfter(const std::string& text, std::size_t at)
     return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
+// The number just before the words in "...; 410 frames decoded (419840
+// samples)": -1 when there is none.
+long long countBefore(const std::string& text, const std::string& words)
+{
+    const std::size_t at = text.find(words);
+    if (at == std::string::npos || at == 0)
+        return -1;
+    std::size_t start = at;
+    while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9')
+        --start;
+    return start == at ? -1 : std::strtoll(text.c_str() + start, nullptr, 10);
+}
+
 // Enough for every cause the tool tells apart; a run that fails writes few.
 const std::size_t maxErrorsKept = 32;
 
@@ -232,30 +245,34 @@ void FfmpegLog::readStream(const std::string& text, Streams& streams)
             streams.audioCodec = codecAfter(text, audio + 9);
         }
     } else if (video != std::string::npos && text.find("(attached pic)") == std::string::npos) {
-        if (streams.video++ == 0)
+        if (streams.video++ == 0) {
             streams.videoCodec = codecAfter(text, video + 9);
+            streams.videoIndex = int(number);
+        }
     }
 }
 
 // FFmpeg's account at the end of a run (verbose level): "  Output stream
-// #0:0 (audio): 365 frames encoded (419840 samples); 366 packets muxed ...".
+// #0:0 (audio): 365 frames encoded (419840 samples); 366 packets muxed ...",
+// "  Input stream #0:1 (audio): 411 packets read (71334 bytes); 410 frames
+// decoded (419840 samples); ".
 void FfmpegLog::readClosingAccount(const std::string& message)
 {
-    static const std::string prefix = "  Output stream #0:";
-    if (!startsWith(message, prefix) || m_output.audioIndex < 0)
-        return;
-    if (leadingNumber(message, prefix.size()) != m_output.audioIndex)
-        return;
-    const std::size_t kind = message.find(" (audio): ", prefix.size());
-    const std::size_t samples = message.find(" samples)");
-    if (kind == std::string::npos || samples == std::string::npos)
-        return;
-    const std::size_t open = message.rfind('(', samples);
-    if (open == std::string::npos || open < kind + 9)
-        return;
-    const long long count = leadingNumber(message, open + 1);
-    if (count >= 0 && m_soundSamples < 0)
-        m_soundSamples = count;
+    static const std::string output = "  Output stream #0:";
+    const std::string input = "  Input s" + m_streamPrefix.substr(1); // "  Input stream #0:"
+    if (startsWith(message, output)) {
+        const long long number = leadingNumber(message, output.size());
+        if (number < 0)
+            return;
+        if (number == m_output.audioIndex && m_soundSamples < 0)
+            m_soundSamples = countBefore(message, " samples)");
+        else if (number == m_output.videoIndex && m_pictures < 0)
+            m_pictures = countBefore(message, " frames encoded");
+    } else if (startsWith(message, input) && m_input.audioIndex >= 0
+               && leadingNumber(message, input.size()) == m_input.audioIndex && m_soundPacketsRead < 0) {
+        m_soundPacketsRead = countBefore(message, " packets read");
+        m_soundFramesDecoded = countBefore(message, " frames decoded");
+    }
 }
 
 double FfmpegLog::writtenSoundSeconds() const
@@ -263,6 +280,13 @@ double FfmpegLog::writtenSoundSeconds() const
     if (m_soundSamples < 0 || m_output.sampleRate <= 0)
         return -1.0;
     return static_cast<double>(m_soundSamples) / m_output.sampleRate;
+}
+
+double FfmpegLog::undecodedSoundShare() const
+{
+    if (m_soundPacketsRead <= 0 || m_soundFramesDecoded < 0)
+        return -1.0;
+    return std::max(0.0, static_cast<double>(m_soundPacketsRead - m_soundFramesDecoded) / m_soundPacketsRead);
 }
 
 bool FfmpegLog::hasErrorFrom(const std::string& component) const

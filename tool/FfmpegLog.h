@@ -54,6 +54,12 @@ public:
     // Seconds of sound FFmpeg encoded into the output's first sound stream,
     // from its closing account (verbose level); negative when not given.
     double writtenSoundSeconds() const;
+    // Pictures it encoded into the output's first picture stream; negative
+    // when not given.
+    long long writtenPictures() const { return m_pictures; }
+    // The share of the source's first sound stream's packets it read but
+    // could not decode, 0 to 1; negative when not given.
+    double undecodedSoundShare() const;
 
     struct Error {
         std::string component; // "mp3float" of "[mp3float @ 0x...]"; empty for FFmpeg's own
@@ -84,6 +90,7 @@ private:
         int sampleRate = 0;
         int channels = 0;
         int audioIndex = -1; // the first sound stream's number
+        int videoIndex = -1; // the first picture stream's
         std::string videoCodec;
         std::string audioCodec;
         std::vector<int> seen; // stream numbers described
@@ -111,4 +118,7 @@ private:
     Streams m_input;
     Streams m_output;
     long long m_soundSamples = -1; // encoded into the output's first sound stream
+    long long m_pictures = -1;     // encoded into its first picture stream
+    long long m_soundPacketsRead = -1; // of the source's first sound stream
+    long long m_soundFramesDecoded = -1;
 };

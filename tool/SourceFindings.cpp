@@ -31,6 +31,12 @@ SourceFindings sourceFindings(const OutputPlan& plan, const FfmpegLog& log, cons
     SourceFindings findings;
     const double end = static_cast<double>(account.endMicroseconds) / 1e6;
 
+    // Broken pictures show, and an error of the reader or the format means
+    // data went missing. A sound decoder skips what it cannot read: one or
+    // two frames at each join of MP3s joined together (the second one's
+    // tags), which no one hears; more than 1 % of the packets is damage.
+    const double undecoded = log.undecodedSoundShare();
+    const bool soundDamaged = undecoded < 0.0 || undecoded > 0.01;
     const FfmpegLog::Error* first = nullptr;
     long long firstAt = -1;
     bool pictures = false, sound = false;
@@ -38,12 +44,16 @@ SourceFindings sourceFindings(const OutputPlan& plan, const FfmpegLog& log, cons
     for (std::size_t i = 0; i < errors.size(); ++i) {
         if (!fromTheSource(errors[i], plan, log))
             continue;
+        const bool ofPictures = startsWith(errors[i].component, log.inputVideoCodec());
+        const bool ofSound = !ofPictures && (startsWith(errors[i].component, log.inputAudioCodec()) || errors[i].component.empty());
+        if (ofSound && !soundDamaged)
+            continue;
         if (!first) {
             first = &errors[i];
             firstAt = i < account.errorMicroseconds.size() ? account.errorMicroseconds[i] : -1;
         }
-        pictures = pictures || startsWith(errors[i].component, log.inputVideoCodec());
-        sound = sound || startsWith(errors[i].component, log.inputAudioCodec());
+        pictures = pictures || ofPictures;
+        sound = sound || (ofSound && !errors[i].component.empty());
     }
     if (first)
         findings.detail = "ffmpeg found in the source: " + first->message;

@@ -102,6 +102,24 @@ TEST(FfmpegLog, ReadsFfmpegsAccountOfTheSoundItWrote)
     EXPECT_DOUBLE_EQ(log.writtenSoundSeconds(), 8.0);
     EXPECT_TRUE(log.durationEstimated());
 
+    FfmpegLog video;
+    for (const char* line : {
+             "[info] Output #0, avi, to 'file:/out/.late.part-1-abcdef.avi':",
+             "[info]   Metadata:",
+             "[info]     ISFT            : Lavf59.27.100",
+             "[info]   Stream #0:0(und): Video: mpeg4, 1 reference frame (FMP4 / 0x34504D46), yuv420p, 160x120, 29.97 fps",
+             "[info]     Metadata:",
+             "[info]       encoder         : Lavc59.37.100 mpeg4",
+             "[info]     Side data:",
+             "[info]       cpb: bitrate max/min/avg: 0/0/200000 buffer size: 0 vbv_delay: N/A",
+             "[info]   Stream #0:1(und): Audio: mp3 (U[0][0][0] / 0x0055), 22050 Hz, mono, fltp, delay 1105 (default)",
+             "[verbose]   Output stream #0:0 (video): 180 frames encoded; 180 packets muxed (175612 bytes); ",
+             "[verbose]   Output stream #0:1 (audio): 232 frames encoded (133120 samples); 234 packets muxed (24451 bytes); ",
+         })
+        video.addLine(line);
+    EXPECT_EQ(video.writtenPictures(), 180);
+    EXPECT_NEAR(video.writtenSoundSeconds(), 6.037, 0.001);
+
     FfmpegLog noAccount;
     noAccount.addLine("[info] Output #0, mp3, to 'file:/out/a.mp3':");
     noAccount.addLine("[info]   Stream #0:0: Audio: mp3, 44100 Hz, mono, fltp");
