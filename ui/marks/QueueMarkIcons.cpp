@@ -58,18 +58,18 @@ void drawSign(QPainter& p, QueueMark mark)
         // The converted tick, and a warning sign over its lower right: the
         // file is there, but something is wrong with it.
         p.setPen(pen);
-        p.drawPolyline(QPolygonF({QPointF(3.2, 7.3), QPointF(5.5, 9.6), QPointF(9.8, 4.3)}));
+        p.drawPolyline(QPolygonF({QPointF(3.0, 7.0), QPointF(5.2, 9.2), QPointF(9.6, 3.9)}));
         QPainterPath triangle;
-        triangle.moveTo(12.0, 7.2);
-        triangle.lineTo(16.0, 15.0);
-        triangle.lineTo(8.0, 15.0);
+        triangle.moveTo(11.5, 6.0);
+        triangle.lineTo(16.0, 15.5);
+        triangle.lineTo(7.0, 15.5);
         triangle.closeSubpath();
         p.setPen(QPen(QColor(0x8a, 0x5a, 0x00), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(QColor(0xf5, 0xb8, 0x00));
         p.drawPath(triangle);
         p.setPen(QPen(QColor(0x30, 0x20, 0x00), 1.4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(12.0, 9.9), QPointF(12.0, 12.0));
-        p.drawPoint(QPointF(12.0, 13.7));
+        p.drawLine(QPointF(11.5, 9.2), QPointF(11.5, 11.8));
+        p.drawPoint(QPointF(11.5, 13.8));
         break;
     }
     case QueueMark::None:
