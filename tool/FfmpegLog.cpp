@@ -191,8 +191,12 @@ void FfmpegLog::readDescriptions(const std::string& message)
     // Tags sit deeper than their "Metadata:" line; a line as deep or less
     // ends them.
     const std::size_t depth = message.find_first_not_of(' ');
+    // FFmpeg 4 lists streams as deep as the file's tags: a stream line at
+    // the depth the input's streams had ends the file's tags there.
+    const bool streamLine = depth != std::string::npos && depth == m_streamDepth
+        && message.compare(depth, 8, "Stream #") == 0;
     if (m_metadataDepth != std::string::npos) {
-        if (depth != std::string::npos && depth > m_metadataDepth)
+        if (depth != std::string::npos && depth > m_metadataDepth && !streamLine)
             return;
         m_metadataDepth = std::string::npos;
     }
@@ -219,9 +223,14 @@ void FfmpegLog::readDescriptions(const std::string& message)
         return;
     const std::string& prefix = m_describing == Describing::Input ? m_streamPrefix : std::string("Stream #0:");
     Streams& streams = m_describing == Describing::Input ? m_input : m_output;
-    for (const char* indent : {"  ", "    "}) {
-        if (startsWith(message, indent + prefix)) {
-            readStream(message.substr(std::string(indent).size() + prefix.size()), streams);
+    for (const std::size_t indent : {std::size_t(2), std::size_t(4)}) {
+        // Once the input showed FFmpeg's depth, only that one.
+        if (m_streamDepth != std::string::npos && indent != m_streamDepth)
+            continue;
+        if (depth == indent && message.compare(indent, prefix.size(), prefix) == 0) {
+            if (m_describing == Describing::Input)
+                m_streamDepth = indent;
+            readStream(message.substr(indent + prefix.size()), streams);
             return;
         }
     }

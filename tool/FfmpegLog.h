@@ -115,6 +115,7 @@ private:
     enum class Describing { Nothing, Input, Output };
     Describing m_describing = Describing::Nothing;
     std::size_t m_metadataDepth = std::string::npos; // of the "Metadata:" line whose tags are being passed
+    std::size_t m_streamDepth = std::string::npos;   // of the input's stream lines: 2 (FFmpeg 5), 4 (FFmpeg 4)
     Streams m_input;
     Streams m_output;
     long long m_soundSamples = -1; // encoded into the output's first sound stream

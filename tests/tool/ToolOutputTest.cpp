@@ -120,6 +120,25 @@ TEST(FfmpegLog, ReadsFfmpegsAccountOfTheSoundItWrote)
     EXPECT_EQ(video.writtenPictures(), 180);
     EXPECT_NEAR(video.writtenSoundSeconds(), 6.037, 0.001);
 
+    // FFmpeg 4 (the Windows tool's) lists streams as deep as the file's tags.
+    FfmpegLog older;
+    for (const char* line : {
+             "[info] Input #0, mp3, from 'file:Z:\\in\\a.mp3':",
+             "[info]   Metadata:",
+             "[info]     title           : a",
+             "[info]   Duration: 00:00:05.02, start: 0.025057, bitrate: 33 kb/s",
+             "[info]     Stream #0:0: Audio: mp3, 22050 Hz, mono, fltp, 32 kb/s",
+             "[info] Output #0, mp3, to 'file:Z:\\out\\.a.part-1-abcdef.mp3':",
+             "[info]   Metadata:",
+             "[info]     TSSE            : Lavf58.20.100",
+             "[info]     Stream #0:0: Audio: mp3 (libmp3lame), 44100 Hz, stereo, fltp",
+             "[verbose]   Output stream #0:0 (audio): 193 frames encoded (220500 samples); 194 packets muxed (80640 bytes); ",
+         })
+        older.addLine(line);
+    EXPECT_EQ(older.inputAudioStreams(), 1);
+    EXPECT_EQ(older.outputSampleRate(), 44100);
+    EXPECT_DOUBLE_EQ(older.writtenSoundSeconds(), 5.0);
+
     FfmpegLog noAccount;
     noAccount.addLine("[info] Output #0, mp3, to 'file:/out/a.mp3':");
     noAccount.addLine("[info]   Stream #0:0: Audio: mp3, 44100 Hz, mono, fltp");
