@@ -196,19 +196,24 @@ TEST_F(QueueMarksTest, AFileConvertedWithProblemsHasAMarkOfItsOwn)
     w->lstFilename->setCurrentRow(1);
     EXPECT_EQ(w->lblReason->text(), QString("Converted with problems: ") + problem);
 
-    // Its picture: the converted one's green, and a warning's amber.
-    const QImage plain = queueMarkIcon(QueueMark::Converted).pixmap(16, 16).toImage();
-    const QImage withProblems = queueMarkIcon(QueueMark::ConvertedWithProblems).pixmap(16, 16).toImage();
-    EXPECT_NE(plain, withProblems);
+    // Its picture beside the name: the converted one's green, and a
+    // warning's amber.
+    w->lstFilename->clearSelection(); // the selection's colour would tint it
+    w->lstFilename->setCurrentRow(-1);
+    QCoreApplication::processEvents();
+    const QImage shot = w->lstFilename->viewport()->grab().toImage();
+    const QRect line = w->lstFilename->visualItemRect(w->lstFilename->item(1));
     int amber = 0, green = 0;
-    for (int y = 0; y < withProblems.height(); ++y)
-        for (int x = 0; x < withProblems.width(); ++x) {
-            const QColor c = withProblems.pixelColor(x, y);
+    for (int y = line.top(); y <= line.bottom(); ++y)
+        for (int x = line.left(); x < line.left() + 22; ++x) {
+            const QColor c = shot.pixelColor(x, y);
             amber += c.red() > c.blue() + 120 && c.green() > c.blue() + 80 && c.red() > 200 ? 1 : 0;
             green += c.green() > c.red() + 60 ? 1 : 0;
         }
     EXPECT_GT(amber, 10);
     EXPECT_GT(green, 40);
+    EXPECT_NE(queueMarkIcon(QueueMark::Converted).pixmap(16, 16).toImage(),
+              queueMarkIcon(QueueMark::ConvertedWithProblems).pixmap(16, 16).toImage());
 }
 
 TEST_F(QueueMarksTest, UpAndDownMoveTheSelectionAndEveryMarkStaysWithItsEntry)
