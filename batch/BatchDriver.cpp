@@ -391,7 +391,7 @@ void BatchDriver::slotComplete(ConversionSlot& slot)
     const AVC::RunResult result = slot.converter() ? slot.converter()->LastRunResult() : AVC::RunResult::None;
     const QueueMark mark = markOfResult(result);
     const QPersistentModelIndex entry = slot.entry();
-    const QString reason = slot.converter() ? QString::fromStdString(slot.converter()->FailureReason()) : QString();
+    const QString reason = slot.converter() ? QString::fromStdString(slot.converter()->RunReason()) : QString();
     const QString note = slot.note();
     slot.clearEntry();
     emit runRecorded(entry, recordOfRun(slot.converter(), mark, reason, slot.started()));
@@ -415,9 +415,10 @@ void BatchDriver::slotErrorEvent(ConversionSlot& slot, const QString& message)
 
 QueueMark BatchDriver::markOfResult(AVC::RunResult result)
 {
-    return result == AVC::RunResult::Failed    ? QueueMark::Failed
-           : result == AVC::RunResult::Stopped ? QueueMark::Stopped
-                                               : QueueMark::Converted;
+    return result == AVC::RunResult::Failed                  ? QueueMark::Failed
+           : result == AVC::RunResult::Stopped               ? QueueMark::Stopped
+           : result == AVC::RunResult::SucceededWithProblems ? QueueMark::ConvertedWithProblems
+                                                             : QueueMark::Converted;
 }
 
 std::string BatchDriver::takeOutputName(const QPersistentModelIndex& entry, const std::string& folder,

@@ -1,5 +1,7 @@
 #include "BatchStatistics.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 void BatchStatistics::start(qint64 now)
@@ -59,6 +61,9 @@ void BatchStatistics::count(QueueMark outcome)
     case QueueMark::Stopped:
         ++m_stopped;
         break;
+    case QueueMark::ConvertedWithProblems:
+        ++m_withProblems;
+        break;
     case QueueMark::None:
     case QueueMark::Running:
         break;
@@ -114,6 +119,14 @@ std::optional<qint64> BatchStatistics::timeLeftAtPace(qint64 now, double done, d
 
 QString BatchStatistics::summary() const
 {
+    // Counted apart, and named only when there are some: most batches have none.
+    if (m_withProblems > 0)
+        return QCoreApplication::translate("BatchStatistics", "%1 converted, %2 with problems, %3 failed, %4 stopped in %5")
+            .arg(m_converted)
+            .arg(m_withProblems)
+            .arg(m_failed)
+            .arg(m_stopped)
+            .arg(formatDuration(elapsed(m_end)));
     return QStringLiteral("%1 converted, %2 failed, %3 stopped in %4")
         .arg(m_converted)
         .arg(m_failed)

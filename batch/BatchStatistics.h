@@ -14,8 +14,8 @@ class BatchStatistics {
 public:
     void start(qint64 now);
     void fileStarted(qint64 now);
-    // The started file's run ended as the mark says (Converted, Failed or
-    // Stopped); nothing when no file was started.
+    // The started file's run ended as the mark says (Converted, Converted
+    // With Problems, Failed or Stopped); nothing when no file was started.
     void fileEnded(qint64 now, QueueMark outcome);
     // With several files at once, which are not timed one by one: one of
     // them ended as the mark says.
@@ -29,7 +29,8 @@ public:
     int converted() const { return m_converted; }
     int failed() const { return m_failed; }
     int stopped() const { return m_stopped; }
-    int ended() const { return m_converted + m_failed + m_stopped; }
+    int withProblems() const { return m_withProblems; } // converted with problems
+    int ended() const { return m_converted + m_withProblems + m_failed + m_stopped; }
 
     // How long the batch has run; at its end, how long it took.
     qint64 elapsed(qint64 now) const;
@@ -42,7 +43,8 @@ public:
     // told), `left` files' worth is not. None until something is done.
     std::optional<qint64> timeLeftAtPace(qint64 now, double done, double left) const;
 
-    // "2 converted, 1 failed, 1 stopped in 0:42"
+    // "2 converted, 1 failed, 1 stopped in 0:42"; with files converted with
+    // problems, "2 converted, 1 with problems, 1 failed, 1 stopped in 0:42"
     QString summary() const;
 
     // "0:07", "12:34", "1:02:03"
@@ -61,6 +63,7 @@ private:
     int m_converted = 0;
     int m_failed = 0;
     int m_stopped = 0;
+    int m_withProblems = 0;
     qint64 m_pausedTotal = 0;
     qint64 m_pausedAt = -1;
 };

@@ -4,12 +4,18 @@
 
 // How a queue entry's latest run ended, or that it is running now. Kept on the
 // entry's item in lstFilename, beside its failure reason.
-enum class QueueMark { None = 0, Running = 1, Converted = 2, Failed = 3, Stopped = 4 };
+// ConvertedWithProblems: the file is in place, but the source was found cut
+// off or damaged.
+enum class QueueMark { None = 0, Running = 1, Converted = 2, Failed = 3, Stopped = 4, ConvertedWithProblems = 5 };
+
+// The newest mark this version knows: a number above it is none of its.
+constexpr QueueMark kLastQueueMark = QueueMark::ConvertedWithProblems;
 
 // Item data roles of the entries of lstFilename.
 constexpr int QueueMarkRole = Qt::UserRole + 1;   // int(QueueMark)
-constexpr int QueueReasonRole = Qt::UserRole + 2; // QString: why the run failed or was stopped; for a
-                                                  // running or converted entry, why its output has another name
+constexpr int QueueReasonRole = Qt::UserRole + 2; // QString: why the run failed or was stopped, or the
+                                                  // problems of one converted with problems; for a running or
+                                                  // converted entry, why its output has another name
 // int: the running entry's latest percentage, -1 while its tool has told none;
 // absent when it is not running. Changes often and is never kept.
 constexpr int QueueProgressRole = Qt::UserRole + 3;

@@ -12,7 +12,7 @@ struct EndedFile {
     int index = 0; // in the batch, from 0
     QString source;
     QueueMark mark = QueueMark::None;
-    QString reason; // why it failed or was stopped
+    QString reason; // why it failed or was stopped, or what was wrong with its source
     QString output; // the converted file; empty when none was put in place
     QString note;   // why the output has another name than the plain one
 };
@@ -20,6 +20,7 @@ struct EndedFile {
 // The batch as it ended.
 struct BatchEnd {
     int converted = 0;
+    int withProblems = 0; // converted, from a source found cut off or damaged
     int failed = 0;
     int stopped = 0;
     int notStarted = 0; // left when an error or Ctrl+C ended the batch early

@@ -56,6 +56,7 @@ CliBatch::CliBatch(const CliRequest& request, const QStringList& files, std::uni
         m_statistics.finish(m_clock.elapsed());
         BatchEnd end;
         end.converted = m_statistics.converted();
+        end.withProblems = m_statistics.withProblems();
         end.failed = m_statistics.failed();
         end.stopped = m_statistics.stopped();
         end.notStarted = m_names.rowCount() - m_ended;
@@ -93,7 +94,9 @@ int CliBatch::exitStatus() const
 {
     if (m_interrupted)
         return 130;
-    return m_statistics.converted() == m_names.rowCount() ? 0 : 1;
+    // A file converted from a damaged source is in place: it says so, but it
+    // did not fail.
+    return m_statistics.converted() + m_statistics.withProblems() == m_names.rowCount() ? 0 : 1;
 }
 
 void CliBatch::onEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason, const QString& note)
@@ -109,7 +112,7 @@ void CliBatch::onEnded(const QPersistentModelIndex& entry, QueueMark mark, const
     file.reason = reason;
     file.note = note;
     // Only a converted file is put in place.
-    if (mark == QueueMark::Converted)
+    if (mark == QueueMark::Converted || mark == QueueMark::ConvertedWithProblems)
         file.output = QDir::toNativeSeparators(m_outputs.value(entry.row()));
     m_report->ended(file);
 }

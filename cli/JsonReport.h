@@ -38,6 +38,7 @@ public:
     {
         write({{"event", "summary"},
                {"converted", end.converted},
+               {"withProblems", end.withProblems},
                {"failed", end.failed},
                {"stopped", end.stopped},
                {"notStarted", end.notStarted},
@@ -50,6 +51,7 @@ private:
     {
         switch (mark) {
         case QueueMark::Converted: return QStringLiteral("converted");
+        case QueueMark::ConvertedWithProblems: return QStringLiteral("convertedWithProblems");
         case QueueMark::Failed: return QStringLiteral("failed");
         case QueueMark::Stopped: return QStringLiteral("stopped");
         default: return QString::number(int(mark));

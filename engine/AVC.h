@@ -20,6 +20,7 @@ public:
     enum class RunResult {
         None,      // no run has ended yet
         Succeeded, // the tool exited with status 0
+        SucceededWithProblems, // the same, and it told a problem (a source cut off or damaged)
         Failed,    // non-zero exit status, killed, or status unknown
         Stopped    // ended after CancelConvert
     };
@@ -94,6 +95,9 @@ public:
     // when a failed run gave none, how the tool ended. Empty when there is
     // nothing to tell. Reset when a run starts, kept through its Complete.
     std::string FailureReason() const;
+    // What the latest run's entry is told: why it failed, or what the
+    // problems of a file converted with problems are; empty otherwise.
+    std::string RunReason() const;
     // The latest run, kept through its Complete until the next start: its
     // command line, source and destination, and the tool's "log: " lines
     // (the last ToolOutputParser::kMaxLogLines, with how many went before).

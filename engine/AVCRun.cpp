@@ -132,7 +132,7 @@ AVC::RunResult AVC::ResultOfFinishedRun() const
 {
     using Exit = platform::ToolProcess::Exit;
     if (m_process.exitKind() == Exit::Code && m_process.exitCode() == 0)
-        return RunResult::Succeeded;
+        return m_output.problem().empty() ? RunResult::Succeeded : RunResult::SucceededWithProblems;
     return m_cancelled ? RunResult::Stopped : RunResult::Failed;
 }
 
@@ -195,4 +195,9 @@ int AVC::Progress() const
 std::string AVC::FailureReason() const
 {
     return m_output.reason().empty() ? m_toolEnd : m_output.reason();
+}
+
+std::string AVC::RunReason() const
+{
+    return m_lastRunResult == RunResult::SucceededWithProblems ? m_output.problem() : FailureReason();
 }

@@ -7,6 +7,7 @@ namespace {
 constexpr char kProgressPrefix[] = "progress ";
 constexpr char kErrorPrefix[] = "error:";
 constexpr char kLogPrefix[] = "log:";
+constexpr char kProblemPrefix[] = "problem:";
 
 bool startsWith(const std::string& text, const char* prefix)
 {
@@ -66,6 +67,7 @@ void ToolOutputParser::reset()
     m_lineCut = false;
     m_progress = -1;
     m_reason.clear();
+    m_problem.clear();
     m_log.clear();
     m_logDropped = 0;
 }
@@ -104,16 +106,23 @@ void ToolOutputParser::takeLine()
         if (percent >= 0)
             m_progress = percent;
     } else if (startsWith(m_line, kErrorPrefix)) {
-        if (m_lineCut)
-            dropCutCharacter(m_line);
-        std::string reason = trimmed(m_line, std::strlen(kErrorPrefix));
-        if (!reason.empty())
-            m_reason = m_lineCut ? reason + "..." : std::move(reason);
+        takeReason(m_reason, std::strlen(kErrorPrefix));
+    } else if (startsWith(m_line, kProblemPrefix)) {
+        takeReason(m_problem, std::strlen(kProblemPrefix));
     } else if (startsWith(m_line, kLogPrefix)) {
         takeLogLine();
     }
     m_line.clear();
     m_lineCut = false;
+}
+
+void ToolOutputParser::takeReason(std::string& reason, std::size_t prefixLength)
+{
+    if (m_lineCut)
+        dropCutCharacter(m_line);
+    std::string text = trimmed(m_line, prefixLength);
+    if (!text.empty())
+        reason = m_lineCut ? text + "..." : std::move(text);
 }
 
 void ToolOutputParser::takeLogLine()

@@ -2,7 +2,8 @@
 # Takes the README's pictures of the main window (docs/main-window.png with
 # files queued, docs/converting.png while a batch runs, docs/batch-finished.png
 # after it, a failure selected, docs/queue-menu.png with the queue's context
-# menu on that failure, docs/log-window.png with its log, docs/two-at-a-time.png
+# menu on that failure, docs/log-window.png with its log,
+# docs/converted-with-problems.png with the cut download selected, docs/two-at-a-time.png
 # while a batch converts two at a time, docs/paused.png once that batch is
 # paused, docs/when-done-countdown.png as a batch is followed by sleep) under
 # Xvfb with the Openbox window manager, from the build in build-tests (or $BUILD).
@@ -37,6 +38,10 @@ clip -f lavfi -i testsrc2=size=1280x720:rate=30:duration=90 -f lavfi -i sine=fre
      -c:v libx264 -preset ultrafast -c:a aac -shortest "$clips/concert.mp4"
 printf 'Shopping list\n- milk\n- bread\n' > "$clips/notes.txt"
 clip -f lavfi -i sine=frequency=550:duration=15 -c:a libmp3lame "$clips/podcast.mp3"
+# The first 60 % of a download whose index is at the front.
+clip -f lavfi -i testsrc2=size=640x360:rate=25:duration=10 -f lavfi -i sine=frequency=660:duration=10 \
+     -c:v libx264 -preset ultrafast -c:a aac -shortest -movflags +faststart "$work/whole.mp4"
+head -c $(( $(stat -c %s "$work/whole.mp4") * 6 / 10 )) "$work/whole.mp4" > "$clips/download.mp4"
 
 exec 3> "$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp &

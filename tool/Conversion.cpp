@@ -11,6 +11,7 @@
 #include "ProgressFeed.h"
 #include "ProgressReporter.h"
 #include "SampleRates.h"
+#include "SourceFindings.h"
 #include "StatusOutput.h"
 #include "StopSignal.h"
 #include "StreamChoice.h"
@@ -18,6 +19,7 @@
 #include "ToolError.h"
 #include "ToolFiles.h"
 #include "Translation.h"
+#include "WrittenOtherwise.h"
 
 #include <optional>
 
@@ -68,23 +70,27 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-// Runs the conversion, reporting its progress; converted gets how much
-// FFmpeg wrote, in microseconds.
+// Runs the conversion, reporting its progress; account gets how far its
+// output went and where FFmpeg's errors came.
 RunOutcome follow(const std::string& program, const std::vector<std::string>& arguments, FfmpegLog& log,
-                  long long& converted)
+                  ConversionAccount& account)
 {
     ProgressFeed feed;
     ProgressReporter reporter;
     LineSplitter logLines([&](const std::string& line) { log.addLine(line); });
     LineSplitter progressLines([&](const std::string& line) {
         feed.addLine(line);
+        // Each report ends so: the errors since the last one came by here.
+        if (line.compare(0, 9, "progress=") == 0)
+            account.errorMicroseconds.resize(log.errors().size(), feed.outputMicroseconds());
         if (auto percent = reporter.update(feed.outputMicroseconds(), log.durationSeconds(),
                                            ProgressReporter::Clock::now()))
             status::progress(*percent);
     });
 
     const RunOutcome outcome = runFfmpeg(program, arguments, logLines, progressLines);
-    converted = feed.outputMicroseconds();
+    account.endMicroseconds = feed.outputMicroseconds();
+    account.errorMicroseconds.resize(log.errors().size(), feed.outputMicroseconds());
     return outcome;
 }
 
@@ -96,11 +102,13 @@ std::string inUserTerms(std::string text, const DialectOptions& options, const T
     return replaceAll(text, asFileUrl(options.source), options.source);
 }
 
-std::string readBackSummary(const FfmpegLog& readBack, double held)
+std::string readBackSummary(const FfmpegLog& readBack, double held, double written)
 {
     std::string summary = "read back " + std::to_string(readBack.inputVideoStreams()) + " video and "
         + std::to_string(readBack.inputAudioStreams()) + " sound streams, "
         + (held >= 0.0 ? formatDuration(held, true) : std::string("no duration"));
+    if (written >= 0.0)
+        summary += " of " + formatDuration(written, true) + " written";
     if (readBack.inputSampleRate() > 0)
         summary += ", " + std::to_string(readBack.inputSampleRate()) + " Hz";
     if (readBack.inputChannels() > 0)
@@ -110,8 +118,8 @@ std::string readBackSummary(const FfmpegLog& readBack, double held)
 
 // Reads the finished file again before it takes the destination's place:
 // FFmpeg can end well and still have written a file that does not hold what
-// was asked for. Throws ToolError when it does not.
-void checkOutput(HeldFfmpeg& reader, const DialectOptions& options, const ExpectedOutput& expected,
+// was asked for. Throws ToolError when it does not; else returns what it read.
+std::string checkOutput(HeldFfmpeg& reader, const DialectOptions& options, const ExpectedOutput& expected,
                  const TemporaryOutput& output)
 {
     FfmpegLog readBack(1);
@@ -130,9 +138,10 @@ void checkOutput(HeldFfmpeg& reader, const DialectOptions& options, const Expect
     // MPEG program stream repeats some), not about the file.
     if (wrong.empty() && readBack.hasErrorNotFrom("null"))
         wrong = options.fullCheck ? "the output does not decode cleanly" : "the output is damaged";
+    const std::string summary = readBackSummary(readBack, seconds, expected.seconds);
     if (!wrong.empty())
-        throw ToolError(ExitConversionFailed, wrong,
-                        findings.empty() ? readBackSummary(readBack, seconds) : findings);
+        throw ToolError(ExitConversionFailed, wrong, findings.empty() ? summary : findings);
+    return summary;
 }
 
 // The error of a run FFmpeg did not finish. Judged before the unfinished
@@ -167,9 +176,10 @@ std::vector<std::string> ffmpegArguments(const std::string& source, const std::v
 {
     std::vector<std::string> args = {
         "-nostdin", "-hide_banner", "-nostats",
-        // Info level carries the source's duration for the progress figure;
-        // the level tags let the first error be picked out.
-        "-loglevel", "level+info",
+        // Info level carries the source's duration for the progress figure,
+        // verbose FFmpeg's closing account of what it encoded; the level
+        // tags let the first error be picked out.
+        "-loglevel", "level+verbose",
         "-progress", kProgressTarget,
         "-y", "-i", asFileUrl(source),
     };
@@ -205,9 +215,9 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
         // Started now, so that FFmpeg's start costs no time after the conversion.
         HeldFfmpeg reader(program, outputCheckArguments(asFileUrl(output->path()), options.fullCheck));
         FfmpegLog log;
-        long long converted = 0;
+        ConversionAccount account;
         const RunOutcome outcome
-            = follow(program, ffmpegArguments(options.source, ffmpegOutputOptions(plan), output->path()), log, converted);
+            = follow(program, ffmpegArguments(options.source, ffmpegOutputOptions(plan), output->path()), log, account);
         if (outcome.stopped) {
             output->remove();
             throw ToolError(ExitTerminated, "conversion stopped");
@@ -223,7 +233,8 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
                             outputFolder::isFull(options.destination) ? "the disk is full"
                                                                       : "the conversion gave an empty file",
                             "ffmpeg wrote no data");
-        checkOutput(reader, options, expectedOutput(plan, log, converted), *output);
+        const std::string readBack
+            = checkOutput(reader, options, expectedOutput(plan, log, account.endMicroseconds), *output);
         if (stopSignal::requested())
             throw ToolError(ExitTerminated, "conversion stopped");
         // Set before the move, which keeps it: the file appears with its date.
@@ -236,6 +247,14 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
             throw ToolError(ExitConversionFailed, "the converted file cannot be put in the output folder",
                             error.what());
         }
+        status::log(readBack);
+        for (const std::string& note : writtenOtherwise(options, plan))
+            status::log(note);
+        const SourceFindings findings = sourceFindings(plan, log, account);
+        if (!findings.detail.empty())
+            status::log(inUserTerms(findings.detail, options, *output));
+        if (!findings.reason.empty())
+            status::problem(findings.reason);
         return ExitSuccess;
     } catch (const ToolError& error) {
         if (!error.detail().empty())

@@ -1,5 +1,6 @@
 #include "FfmpegLog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,27 +8,43 @@
 
 namespace {
 
-// Returns the text after "[level] " when the line has that level tag.
-bool messageAt(const std::string& line, const std::string& level, std::string& message)
-{
-    const std::string tag = "[" + level + "] ";
-    const std::size_t at = line.find(tag);
-    if (at == std::string::npos)
-        return false;
-    message = line.substr(at + tag.size());
-    return true;
-}
+// A line as FFmpeg starts it: "[level] message" or "[part @ 0x...] [level]
+// message". Anything else continues a message of several lines (a tag with
+// a line break in it) and is none of FFmpeg's own.
+struct LogLine {
+    std::string component;
+    std::string level;
+    std::string message;
+};
 
-// The name FFmpeg gives the part that spoke: "mp3" of "[mp3 @ 0x55...] ...".
-std::string componentOf(const std::string& line)
+bool parseLine(const std::string& line, LogLine& parsed)
 {
+    static const char* const levels[] = {"quiet", "panic", "fatal", "error", "warning", "info", "verbose", "debug", "trace"};
     if (line.empty() || line[0] != '[')
-        return std::string();
-    const std::size_t at = line.find(" @ ");
-    const std::size_t end = line.find(']');
-    if (at == std::string::npos || end == std::string::npos || at > end)
-        return std::string();
-    return line.substr(1, at - 1);
+        return false;
+    std::size_t close = line.find("] ");
+    if (close == std::string::npos)
+        return false;
+    std::string first = line.substr(1, close - 1);
+    std::size_t rest = close + 2;
+    const std::size_t at = first.find(" @ ");
+    if (at != std::string::npos) {
+        parsed.component = first.substr(0, at);
+        if (rest >= line.size() || line[rest] != '[')
+            return false;
+        close = line.find("] ", rest);
+        if (close == std::string::npos)
+            return false;
+        first = line.substr(rest + 1, close - rest - 1);
+        rest = close + 2;
+    } else {
+        parsed.component.clear();
+    }
+    if (std::find(std::begin(levels), std::end(levels), first) == std::end(levels))
+        return false;
+    parsed.level = first;
+    parsed.message = line.substr(rest);
+    return true;
 }
 
 bool startsWith(const std::string& text, const std::string& prefix)
@@ -40,6 +57,14 @@ std::string trimmed(const std::string& text)
     const std::size_t first = text.find_first_not_of(" \t");
     const std::size_t last = text.find_last_not_of(" \t");
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+// The number at the start of text; -1 when there is none.
+long long leadingNumber(const std::string& text, std::size_t at = 0)
+{
+    if (at >= text.size() || text[at] < '0' || text[at] > '9')
+        return -1;
+    return std::strtoll(text.c_str() + at, nullptr, 10);
 }
 
 // Channels of a layout as FFmpeg names it: "mono", "5.1(side)", "3 channels"...
@@ -76,80 +101,201 @@ void readSound(const std::string& text, int& sampleRate, int& channels)
                                                                                   : layoutEnd - layoutStart));
 }
 
+// The codec named after "Audio: " or "Video: ": up to its details.
+std::string codecAfter(const std::string& text, std::size_t at)
+{
+    const std::size_t end = text.find_first_of(" ,", at);
+    return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// The number just before the words in "...; 410 frames decoded (419840
+// samples)": -1 when there is none.
+long long countBefore(const std::string& text, const std::string& words)
+{
+    const std::size_t at = text.find(words);
+    if (at == std::string::npos || at == 0)
+        return -1;
+    std::size_t start = at;
+    while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9')
+        --start;
+    return start == at ? -1 : std::strtoll(text.c_str() + start, nullptr, 10);
+}
+
 // Enough for every cause the tool tells apart; a run that fails writes few.
 const std::size_t maxErrorsKept = 32;
 
 } // namespace
 
 FfmpegLog::FfmpegLog(int input)
-    : m_inputPrefix("Input #" + std::to_string(input) + ",")
+    : m_inputPrefix("Input #" + std::to_string(input) + ", ")
     , m_streamPrefix("Stream #" + std::to_string(input) + ":")
 {
 }
 
 void FfmpegLog::addLine(const std::string& line)
 {
-    std::string message;
-    if (messageAt(line, "info", message)) {
-        readDescriptions(message);
-        if (m_duration >= 0.0 || m_describing != Describing::Input)
-            return;
-        const std::size_t at = message.find("Duration: ");
-        int hours = 0, minutes = 0;
-        double seconds = 0.0;
-        if (at == std::string::npos
-            || std::sscanf(message.c_str() + at, "Duration: %d:%d:%lf", &hours, &minutes, &seconds) != 3)
-            return;
-        // "nan" and "inf" read as numbers too; they are no duration.
-        const double duration = hours * 3600.0 + minutes * 60.0 + seconds;
-        if (std::isfinite(duration) && duration >= 0.0)
-            m_duration = duration;
+    LogLine parsed;
+    if (!parseLine(line, parsed))
+        return;
+    if (parsed.level == "info" && parsed.component.empty()) {
+        readDescriptions(parsed.message);
+        return;
+    }
+    if (parsed.level == "verbose" && parsed.component.empty()) {
+        readClosingAccount(parsed.message);
+        return;
+    }
+    if (parsed.level == "warning" && !parsed.component.empty()
+        && parsed.message == "Estimating duration from bitrate, this may be inaccurate") {
+        m_durationEstimated = true;
         return;
     }
     std::string* slot = nullptr;
-    if (messageAt(line, "fatal", message) || messageAt(line, "panic", message))
+    if (parsed.level == "fatal" || parsed.level == "panic")
         slot = &m_firstFatal;
-    else if (messageAt(line, "error", message))
+    else if (parsed.level == "error")
         slot = &m_firstError;
     if (!slot)
         return;
-    message = trimmed(message).substr(0, 300);
+    const std::string message = trimmed(parsed.message).substr(0, 300);
     if (m_errors.size() < maxErrorsKept)
-        m_errors.push_back({componentOf(line), message});
+        m_errors.push_back({parsed.component, message});
     if (slot->empty())
         *slot = message;
 }
 
 // The file descriptions: "Input #0, avi, from '...':" or "Output #0, ..."
-// and their "Stream #0:1: Video: ..." lines, up to the next description or the
-// stream mapping.
+// with their "  Duration: ..." and "  Stream #0:1: Video: ..." lines, up to
+// the next description or the stream mapping. Tags sit deeper ("    title
+// : ...") and are never read.
 void FfmpegLog::readDescriptions(const std::string& message)
 {
-    const std::string text = trimmed(message);
-    if (startsWith(text, "Input #") || startsWith(text, "Output #") || startsWith(text, "Stream mapping:")) {
+    if (startsWith(message, "Input #") || startsWith(message, "Output #") || startsWith(message, "Stream mapping:")) {
         m_describing = Describing::Nothing;
-        if (startsWith(text, m_inputPrefix)) {
+        m_metadataDepth = std::string::npos;
+        if (startsWith(message, m_inputPrefix) && !m_inputOpened) {
             m_inputOpened = true;
             const std::size_t start = m_inputPrefix.size();
-            const std::size_t from = text.find(", from ");
-            m_inputFormat = trimmed(text.substr(start, from == std::string::npos ? std::string::npos : from - start));
+            const std::size_t from = message.find(", from ");
+            m_inputFormat = trimmed(message.substr(start, from == std::string::npos ? std::string::npos : from - start));
             m_describing = Describing::Input;
-        } else if (startsWith(text, "Output #0,")) {
+        } else if (startsWith(message, "Output #0, ") && !m_outputOpened) {
+            m_outputOpened = true;
+            const std::size_t start = std::string("Output #0, ").size();
+            const std::size_t to = message.find(", to ");
+            m_outputFormat = trimmed(message.substr(start, to == std::string::npos ? std::string::npos : to - start));
             m_describing = Describing::Output;
         }
         return;
     }
-    // An output's streams are numbered after the output ("Output #0").
-    if (m_describing == Describing::Nothing
-        || !startsWith(text, m_describing == Describing::Input ? m_streamPrefix : std::string("Stream #0:")))
-        return;
-    Streams& streams = m_describing == Describing::Input ? m_input : m_output;
-    if (text.find(": Audio: ") != std::string::npos) {
-        if (streams.audio++ == 0)
-            readSound(text, streams.sampleRate, streams.channels);
-    } else if (text.find(": Video: ") != std::string::npos && text.find("(attached pic)") == std::string::npos) {
-        ++streams.video;
+    // Tags sit deeper than their "Metadata:" line; a line as deep or less
+    // ends them.
+    const std::size_t depth = message.find_first_not_of(' ');
+    // FFmpeg 4 lists streams as deep as the file's tags: a stream line at
+    // the depth the input's streams had ends the file's tags there.
+    const bool streamLine = depth != std::string::npos && depth == m_streamDepth
+        && message.compare(depth, 8, "Stream #") == 0;
+    if (m_metadataDepth != std::string::npos) {
+        if (depth != std::string::npos && depth > m_metadataDepth && !streamLine)
+            return;
+        m_metadataDepth = std::string::npos;
     }
+    if (m_describing != Describing::Nothing && depth != std::string::npos
+        && message.compare(depth, std::string::npos, "Metadata:") == 0) {
+        m_metadataDepth = depth;
+        return;
+    }
+    if (m_describing == Describing::Input && startsWith(message, "  Duration: ")) {
+        ++m_durationLines;
+        int hours = 0, minutes = 0;
+        double seconds = 0.0;
+        if (std::sscanf(message.c_str(), "  Duration: %d:%d:%lf", &hours, &minutes, &seconds) != 3)
+            return;
+        // "nan" and "inf" read as numbers too; they are no duration.
+        const double duration = hours * 3600.0 + minutes * 60.0 + seconds;
+        m_duration = std::isfinite(duration) && duration >= 0.0 ? duration : -1.0;
+        return;
+    }
+    // Streams sit two deep (FFmpeg 5), four deep in FFmpeg 4, where the
+    // Windows tool's runs. An output's streams are numbered after the output.
+    // An input's streams follow its duration; its tags come before it.
+    if (m_describing == Describing::Nothing || (m_describing == Describing::Input && m_durationLines == 0))
+        return;
+    const std::string& prefix = m_describing == Describing::Input ? m_streamPrefix : std::string("Stream #0:");
+    Streams& streams = m_describing == Describing::Input ? m_input : m_output;
+    for (const std::size_t indent : {std::size_t(2), std::size_t(4)}) {
+        // Once the input showed FFmpeg's depth, only that one.
+        if (m_streamDepth != std::string::npos && indent != m_streamDepth)
+            continue;
+        if (depth == indent && message.compare(indent, prefix.size(), prefix) == 0) {
+            if (m_describing == Describing::Input)
+                m_streamDepth = indent;
+            readStream(message.substr(indent + prefix.size()), streams);
+            return;
+        }
+    }
+}
+
+// "1[0x101](eng): Audio: mp2, 44100 Hz, mono, fltp": a stream number seen
+// before is no description of FFmpeg's.
+void FfmpegLog::readStream(const std::string& text, Streams& streams)
+{
+    const long long number = leadingNumber(text);
+    if (number < 0 || number > 100000
+        || std::find(streams.seen.begin(), streams.seen.end(), int(number)) != streams.seen.end())
+        return;
+    streams.seen.push_back(int(number));
+    const std::size_t audio = text.find(": Audio: ");
+    const std::size_t video = text.find(": Video: ");
+    if (audio != std::string::npos && (video == std::string::npos || audio < video)) {
+        if (streams.audio++ == 0) {
+            readSound(text, streams.sampleRate, streams.channels);
+            streams.audioIndex = int(number);
+            streams.audioCodec = codecAfter(text, audio + 9);
+        }
+    } else if (video != std::string::npos && text.find("(attached pic)") == std::string::npos) {
+        if (streams.video++ == 0) {
+            streams.videoCodec = codecAfter(text, video + 9);
+            streams.videoIndex = int(number);
+        }
+    }
+}
+
+// FFmpeg's account at the end of a run (verbose level): "  Output stream
+// #0:0 (audio): 365 frames encoded (419840 samples); 366 packets muxed ...",
+// "  Input stream #0:1 (audio): 411 packets read (71334 bytes); 410 frames
+// decoded (419840 samples); ".
+void FfmpegLog::readClosingAccount(const std::string& message)
+{
+    static const std::string output = "  Output stream #0:";
+    const std::string input = "  Input s" + m_streamPrefix.substr(1); // "  Input stream #0:"
+    if (startsWith(message, output)) {
+        const long long number = leadingNumber(message, output.size());
+        if (number < 0)
+            return;
+        if (number == m_output.audioIndex && m_soundSamples < 0)
+            m_soundSamples = countBefore(message, " samples)");
+        else if (number == m_output.videoIndex && m_pictures < 0)
+            m_pictures = countBefore(message, " frames encoded");
+    } else if (startsWith(message, input) && m_input.audioIndex >= 0
+               && leadingNumber(message, input.size()) == m_input.audioIndex && m_soundPacketsRead < 0) {
+        m_soundPacketsRead = countBefore(message, " packets read");
+        m_soundFramesDecoded = countBefore(message, " frames decoded");
+    }
+}
+
+double FfmpegLog::writtenSoundSeconds() const
+{
+    if (m_soundSamples < 0 || m_output.sampleRate <= 0)
+        return -1.0;
+    return static_cast<double>(m_soundSamples) / m_output.sampleRate;
+}
+
+double FfmpegLog::undecodedSoundShare() const
+{
+    if (m_soundPacketsRead <= 0 || m_soundFramesDecoded < 0)
+        return -1.0;
+    return std::max(0.0, static_cast<double>(m_soundPacketsRead - m_soundFramesDecoded) / m_soundPacketsRead);
 }
 
 bool FfmpegLog::hasErrorFrom(const std::string& component) const

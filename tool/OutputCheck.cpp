@@ -53,14 +53,11 @@ ExpectedOutput expectedOutput(const OutputPlan& plan, const FfmpegLog& conversio
         expected.video = conversion.outputVideoStreams() > 0;
         expected.audio = conversion.outputAudioStreams() > 0;
     }
-    expected.seconds = conversion.durationSeconds();
-    // A source whose streams end before its stated duration (sound shorter
-    // than the picture, a file cut short) gives no more than FFmpeg took from it.
-    const double converted = static_cast<double>(convertedMicroseconds) / 1e6;
-    if (expected.seconds >= 0.0 && convertedMicroseconds > 0 && converted < expected.seconds)
-        expected.seconds = converted;
     if (expected.video)
         expected.frameSeconds = frameSecondsOf(plan.options);
+    const WrittenLength written = writtenLength(conversion, convertedMicroseconds, frameSecondsOf(plan.options));
+    expected.seconds = written.shortest;
+    expected.longestSeconds = written.longest;
     if (expected.audio) {
         expected.sampleRate = numberAfter(plan.options, "-ar");
         if (expected.sampleRate == 0)
@@ -70,6 +67,28 @@ ExpectedOutput expectedOutput(const OutputPlan& plan, const FfmpegLog& conversio
             expected.channels = conversion.outputChannels();
     }
     return expected;
+}
+
+WrittenLength writtenLength(const FfmpegLog& conversion, long long convertedMicroseconds, double frameSeconds)
+{
+    const double reached = convertedMicroseconds > 0 ? static_cast<double>(convertedMicroseconds) / 1e6 : -1.0;
+    // The sound from its own start: many formats keep no time for where it
+    // began (MP3, WAV; AVI plays it from the start of the picture).
+    double shortest = conversion.outputAudioStreams() > 0 ? conversion.writtenSoundSeconds() : -1.0;
+    if (conversion.outputVideoStreams() > 0) {
+        // At a fixed rate the pictures last at least a frame each; a format
+        // may keep gaps between them (AVI from a variable rate source).
+        // Without a fixed rate only the output's times tell.
+        const double pictures = frameSeconds > 0.0 && conversion.writtenPictures() >= 0
+            ? static_cast<double>(conversion.writtenPictures()) * frameSeconds
+            : reached;
+        shortest = std::max(shortest, pictures);
+    }
+    if (shortest <= 0.0)
+        shortest = reached;
+    // How far the output went: a sound that starts late ends there where a
+    // format keeps its start (MP4, MKV).
+    return {shortest, std::max(shortest, reached)};
 }
 
 std::vector<std::string> outputCheckArguments(const std::string& url, bool thorough)
@@ -109,9 +128,12 @@ std::string outputCheckFailure(const ExpectedOutput& expected, const FfmpegLog& 
     const std::string& format = readBack.inputFormat();
     const bool picture = format == "image2" || (format.size() > 5 && format.compare(format.size() - 5, 5, "_pipe") == 0);
     if (expected.seconds >= 0.0 && held >= 0.0 && !picture) {
-        if (std::fabs(held - expected.seconds) > durationTolerance(expected.seconds) + expected.frameSeconds)
+        // Anywhere from the streams' own lengths to how far the output went.
+        const double longest = std::max(expected.seconds, expected.longestSeconds);
+        const double measure = held < expected.seconds ? expected.seconds : held > longest ? longest : held;
+        if (std::fabs(held - measure) > durationTolerance(measure) + expected.frameSeconds)
             return "the output holds " + formatDuration(held, true) + " of "
-                + formatDuration(expected.seconds, expected.seconds < 60.0);
+                + formatDuration(measure, measure < 60.0);
     }
     if (expected.audio && expected.sampleRate > 0 && readBack.inputSampleRate() > 0
         && readBack.inputSampleRate() != expected.sampleRate)

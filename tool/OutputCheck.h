@@ -13,17 +13,33 @@
 struct ExpectedOutput {
     bool video = false;
     bool audio = false;
-    double seconds = -1.0; // negative when unknown
+    // The length written, from its streams' own starts; negative when unknown.
+    // The file may run up to longestSeconds where it keeps a late start.
+    double seconds = -1.0;
+    double longestSeconds = -1.0;
     int sampleRate = 0;    // 0 when any will do
     int channels = 0;      // 0 when any will do
     double frameSeconds = 0.0; // one picture at the frame rate asked for: the last may run on that long
 };
 
 // What the conversion asked for: the streams the format holds and the source
-// has, the source's duration (or what FFmpeg converted of it, where the
-// source's streams end sooner than its stated duration), the sample rate and
-// channels on the command line or else those FFmpeg set up.
+// has, the length FFmpeg wrote, the sample rate and channels on the command
+// line or else those FFmpeg set up. convertedMicroseconds: how far the
+// conversion's output went ("-progress" out_time).
 ExpectedOutput expectedOutput(const OutputPlan& plan, const FfmpegLog& conversion, long long convertedMicroseconds);
+
+// The length FFmpeg wrote, in seconds (negative when unknown), never the
+// source's stated duration, which is a guess for many files (a VBR MP3
+// without its header, recordings joined together). shortest: each stream
+// counted from its own start, the longer of the sound it encoded (its
+// closing account) and the pictures it encoded at the fixed rate asked for
+// (frameSeconds a picture; 0 without one: how far its output went). longest:
+// how far its output went, where a format keeps a sound's late start.
+struct WrittenLength {
+    double shortest = -1.0;
+    double longest = -1.0;
+};
+WrittenLength writtenLength(const FfmpegLog& conversion, long long convertedMicroseconds, double frameSeconds);
 
 // FFmpeg's arguments that read the file at url through, every packet and no
 // decoding; thorough decodes every stream as well. For a HeldFfmpeg: the file

@@ -44,4 +44,9 @@ void error(const std::string& reason)
     writeLine("error: " + reason);
 }
 
+void problem(const std::string& reason)
+{
+    writeLine("problem: " + reason);
+}
+
 } // namespace status

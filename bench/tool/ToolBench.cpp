@@ -133,10 +133,12 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// readBack: also the bare conversion with the read-back alone, against the
+// conversion alone (long clips leave it out: the tool's ratio says it all).
 void compare(const char* title, const std::string& clip, const std::vector<std::string>& dialect,
-             const std::string& extension, int runs)
+             const std::string& extension, int runs, bool readBack = true)
 {
-    const std::string destination = "/tmp/tool_bench_out" + extension;
+    const std::string destination = "/tmp/tool_bench_out" + std::to_string(getpid()) + extension;
     std::vector<std::string> toolArgs = {"-i", clip};
     toolArgs.insert(toolArgs.end(), dialect.begin(), dialect.end());
     toolArgs.push_back(destination);
@@ -162,13 +164,15 @@ void compare(const char* title, const std::string& clip, const std::vector<std::
     for (int i = 0; i < runs; ++i) {
         const Sample b = run(bare, false);
         const Sample t = run(tool, true);
-        double tail = 0;
-        const double checked = convertAndReadBack(bare, check, tail);
-        checkTail.push_back(tail);
-        const double decoded = convertAndReadBack(bare, thorough, tail);
-        thoroughTail.push_back(tail);
-        checkRatio.push_back(checked / b.wall);
-        thoroughRatio.push_back(decoded / b.wall);
+        if (readBack) {
+            double tail = 0;
+            const double checked = convertAndReadBack(bare, check, tail);
+            checkTail.push_back(tail);
+            const double decoded = convertAndReadBack(bare, thorough, tail);
+            thoroughTail.push_back(tail);
+            checkRatio.push_back(checked / b.wall);
+            thoroughRatio.push_back(decoded / b.wall);
+        }
         wallRatio.push_back(t.wall / b.wall);
         cpuRatio.push_back(t.cpu / b.cpu);
         bytesPerSecond.push_back(t.outputBytes / t.wall);
@@ -186,39 +190,65 @@ void compare(const char* title, const std::string& clip, const std::vector<std::
                 least(bareWall), least(bareCpu), least(toolWall), least(toolCpu), least(toolWall) / least(bareWall),
                 least(toolCpu) / least(bareCpu));
     std::printf("  tool output: %.1f B/s\n", median(bytesPerSecond));
+    if (readBack) {
     std::printf("  conversion with the read-back / without: %.3f (fastest %.3f); thorough %.3f (fastest %.3f)\n",
                 median(checkRatio), least(checkRatio), median(thoroughRatio), least(thoroughRatio));
     std::printf("  after the conversion: read-back %.3f s, thorough %.3f s\n", median(checkTail),
                 median(thoroughTail));
+    }
     unlink(destination.c_str());
 }
 
+void makeClip(const std::string& ffmpeg, const std::string& clip, const char* size, int seconds, bool video)
+{
+    const std::string duration = std::to_string(seconds);
+    std::vector<std::string> args = {ffmpeg, "-nostdin", "-v", "error", "-y"};
+    if (video)
+        args.insert(args.end(), {"-f", "lavfi", "-i", std::string("testsrc=size=") + size + ":rate=25:duration=" + duration});
+    args.insert(args.end(), {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=" + duration});
+    if (video)
+        args.insert(args.end(), {"-c:v", "mpeg4", "-q:v", "3"});
+    args.insert(args.end(), {"-c:a", "pcm_s16le", "-ac", "2", clip});
+    run(args, false);
+}
+
+const std::vector<std::string> aviOptions = {"-y", "-b", "360", "-r", "29.97", "-s", "320x240", "-vcodec", "mpeg4",
+                                             "-deinterlace", "-sameq", "-ab", "48", "-ar", "22050", "-ac", "2"};
+const std::vector<std::string> mp3Options = {"-y", "-f", "mp3", "-acodec", "mp3", "-ab", "128", "-ar", "44100", "-ac", "2"};
+const std::vector<std::string> pspOptions = {"-y", "-b", "400", "-r", "29.97", "-s", "368x208", "-vcodec", "h264",
+                                             "-bufsize", "128", "-g", "250", "-qscale", "25", "-maxrate", "1500",
+                                             "-acodec", "aac", "-ab", "128", "-ar", "48000", "-ac", "2"};
+
 } // namespace
 
+// tool_bench [runs] [long]: with "long", a 3-minute song to MP3 and a
+// 2-minute 640x360 video to AVI and PSP AVC instead of the 10 s clip.
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const bool longClips = argc > 2 && std::string(argv[2]) == "long";
     const std::string ffmpeg = locateFfmpeg();
     if (ffmpeg.empty()) {
         std::fprintf(stderr, "ffmpeg not found\n");
         return 1;
     }
-    const std::string clip = "/tmp/tool_bench_clip.avi";
-    run({ffmpeg, "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=640x480:rate=25:duration=10",
-         "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=10", "-c:v", "mpeg4", "-q:v", "3",
-         "-c:a", "pcm_s16le", "-ac", "2", clip},
-        false);
-
-    compare("AVI (MPEG4-DivX-Compatible)", clip,
-            {"-y", "-b", "360", "-r", "29.97", "-s", "320x240", "-vcodec", "mpeg4", "-deinterlace", "-sameq", "-ab",
-             "48", "-ar", "22050", "-ac", "2"},
-            ".avi", runs);
-    compare("MP3 Sound (MP3)", clip,
-            {"-y", "-f", "mp3", "-acodec", "mp3", "-ab", "128", "-ar", "44100", "-ac", "2"}, ".mp3", runs);
-    compare("Sony PSP (PSP AVC)", clip,
-            {"-y", "-b", "400", "-r", "29.97", "-s", "368x208", "-vcodec", "h264", "-bufsize", "128", "-g", "250",
-             "-qscale", "25", "-maxrate", "1500", "-acodec", "aac", "-ab", "128", "-ar", "48000", "-ac", "2"},
-            ".avi", runs);
+    if (longClips) {
+        const std::string song = "/tmp/tool_bench_song" + std::to_string(getpid()) + ".wav";
+        const std::string video = "/tmp/tool_bench_video" + std::to_string(getpid()) + ".avi";
+        makeClip(ffmpeg, song, "", 180, false);
+        makeClip(ffmpeg, video, "640x360", 120, true);
+        compare("MP3 Sound (MP3), 3-minute song", song, mp3Options, ".mp3", runs, false);
+        compare("AVI (MPEG4-DivX-Compatible), 2-minute 640x360 video", video, aviOptions, ".avi", runs, false);
+        compare("Sony PSP (PSP AVC), 2-minute 640x360 video", video, pspOptions, ".avi", runs, false);
+        unlink(song.c_str());
+        unlink(video.c_str());
+        return 0;
+    }
+    const std::string clip = "/tmp/tool_bench_clip" + std::to_string(getpid()) + ".avi";
+    makeClip(ffmpeg, clip, "640x480", 10, true);
+    compare("AVI (MPEG4-DivX-Compatible)", clip, aviOptions, ".avi", runs);
+    compare("MP3 Sound (MP3)", clip, mp3Options, ".mp3", runs);
+    compare("Sony PSP (PSP AVC)", clip, pspOptions, ".avi", runs);
     unlink(clip.c_str());
     return 0;
 }

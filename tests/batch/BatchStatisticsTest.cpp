@@ -88,6 +88,13 @@ TEST(BatchStatisticsTest, CountsRunTimeAndSummary)
 
     batch.start(0);
     EXPECT_EQ(batch.ended(), 0);
+
+    // Files converted with problems are counted apart, and named only then.
+    batch.oneEnded(QueueMark::ConvertedWithProblems);
+    batch.oneEnded(QueueMark::Converted);
+    batch.finish(4 * kSecond);
+    EXPECT_EQ(batch.ended(), 2);
+    EXPECT_EQ(batch.summary(), "1 converted, 1 with problems, 0 failed, 0 stopped in 0:04");
 }
 
 TEST(BatchStatisticsTest, DurationsReadAsClockTimes)

@@ -147,13 +147,33 @@ TEST_F(CliFakeTool, JsonTellsEachFilesRunOnce)
     EXPECT_EQ(lineCount(runLog()), 4);
 }
 
+// A file converted from a source found cut off is in place and does not fail
+// the run; its line says what was wrong, and the summary counts it apart.
 TEST_F(CliFakeTool, EveryFileConvertedExitsZero)
 {
     const QString a = source(QStringLiteral("a.wav"), fakeToolRuns::kGood);
     const QString b = source(QStringLiteral("b.wav"), fakeToolRuns::kGood);
-    const CliResult result = runCli(convert(kMp3Profile, {a, b}), m_setup);
+    const QString reason = QStringLiteral("the source ends at 0:09.56 of 0:20.00: it may be cut off");
+    const QString cut = source(QStringLiteral("cut.wav"),
+                               QStringLiteral("FAKE_TOOL_TEXT=progress 100\\nproblem: %1\\n\n").arg(reason).toUtf8().constData());
+    const CliResult result = runCli(convert(kMp3Profile, {a, b, cut}), m_setup);
     EXPECT_EQ(result.exitCode, 0) << result.errText().toStdString();
-    EXPECT_EQ(result.summary().value(QStringLiteral("converted")).toInt(), 2);
+    const QJsonObject summary = result.summary();
+    EXPECT_EQ(summary.value(QStringLiteral("converted")).toInt(), 2);
+    EXPECT_EQ(summary.value(QStringLiteral("withProblems")).toInt(), 1);
+    EXPECT_TRUE(summary.value(QStringLiteral("summary")).toString().startsWith(
+        QStringLiteral("2 converted, 1 with problems, 0 failed")));
+    bool seen = false;
+    for (const QJsonObject& event : result.events()) {
+        if (event.value(QStringLiteral("event")).toString() != QLatin1String("ended") ||
+            event.value(QStringLiteral("source")).toString() != cut)
+            continue;
+        seen = true;
+        EXPECT_EQ(event.value(QStringLiteral("mark")).toString(), QStringLiteral("convertedWithProblems"));
+        EXPECT_EQ(event.value(QStringLiteral("reason")).toString(), reason);
+        EXPECT_EQ(event.value(QStringLiteral("output")).toString(), output(QStringLiteral("cut.wav.mp3")));
+    }
+    EXPECT_TRUE(seen);
 }
 
 // Not a terminal and no --json: a line for each file as it ends, the summary last.

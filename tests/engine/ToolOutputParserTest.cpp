@@ -146,6 +146,19 @@ TEST(ToolOutputParserTest, TheLatestReasonWinsAndResetForgetsEverything)
     EXPECT_EQ(parser.progress(), -1) << "a piece of the previous run's line";
 }
 
+// A conversion that put its file in place with problems says what they are.
+TEST(ToolOutputParserTest, AProblemIsKeptApartFromAReason)
+{
+    ToolOutputParser parser;
+    feed(parser, "progress 100\nlog: read back 0:09.56\nproblem: the source ends at 0:09.56 of 0:20.00: it may be cut off\n");
+    EXPECT_EQ(parser.problem(), "the source ends at 0:09.56 of 0:20.00: it may be cut off");
+    EXPECT_EQ(parser.reason(), "");
+    feed(parser, "problems: not one\n problem: nor this\n");
+    EXPECT_EQ(parser.problem(), "the source ends at 0:09.56 of 0:20.00: it may be cut off");
+    parser.reset();
+    EXPECT_EQ(parser.problem(), "");
+}
+
 TEST(ToolOutputParserTest, AnOverLongLineIsBounded)
 {
     ToolOutputParser parser;

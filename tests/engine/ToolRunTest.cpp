@@ -153,6 +153,25 @@ TEST_F(ToolRun, ExitStatusIsReported)
     EXPECT_EQ(zombieChildren(), 0);
 }
 
+TEST_F(ToolRun, AProblemToldByAToolThatEndedWellIsAResultOfItsOwn)
+{
+    folder.installFakeTool();
+    ::setenv("FAKE_TOOL_TEXT", "progress 100\nproblem: the source is damaged at 0:04: some pictures may be broken\n", 1);
+    setPaths();
+    avc.ConvertMedia(true);
+    ASSERT_GT(tickUntilComplete(), 0);
+    EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::SucceededWithProblems);
+    EXPECT_EQ(avc.RunReason(), "the source is damaged at 0:04: some pictures may be broken");
+    EXPECT_EQ(avc.FailureReason(), "");
+
+    // The same line from a tool that failed: the failure counts.
+    ::setenv("FAKE_TOOL_EXIT", "1", 1);
+    setPaths();
+    avc.ConvertMedia(true);
+    ASSERT_GT(tickUntilComplete(), 0);
+    EXPECT_EQ(avc.LastRunResult(), AVC::RunResult::Failed);
+}
+
 TEST_F(ToolRun, ProgressIsKnownWhileTheToolRuns)
 {
     folder.installFakeTool();

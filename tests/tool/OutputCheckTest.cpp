@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <sys/stat.h>
@@ -93,6 +94,51 @@ const Spoiled spoiled[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Cases, SpoiledOutput, ::testing::ValuesIn(spoiled),
                          [](const ::testing::TestParamInfo<Spoiled>& info) { return std::string(info.param.name); });
+
+// The tolerance, pinned: the sound clip (2 s of 22050 Hz stereo, 88200 bytes
+// a second as PCM) written whole, then its end cut off. Short by just more
+// than 0.8 s fails; short by just less is a file whose last packets run on.
+TEST(OutputCheck, AnOutputShortByMoreThanTheToleranceFails)
+{
+    const struct {
+        int cutBytes;
+        int exitCode;
+        const char* last;
+    } cuts[] = {
+        {74970, 1, "error: the output holds 0:01.15 of 0:02.00"}, // 0.85 s
+        {66150, 0, "log: read back 0 video and 1 sound streams, 0:01.25 of 0:02.00 written, 22050 Hz, 2 ch"}, // 0.75 s
+    };
+    for (const auto& cut : cuts) {
+        StandInFfmpeg ffmpeg("\"$ffmpeg\" \"$@\" || exit; truncate -s -" + std::to_string(cut.cutBytes) + " \"$file\"");
+        TempFolder out;
+        const ProcessResult run = runProgram(
+            {ffmpeg.tool(), "-i", clipPath(Clip::AudioOnly), "-y", "-acodec", "pcm_s16le", out.file("clip.wav")});
+        EXPECT_EQ(run.exitCode, cut.exitCode) << run.output;
+        EXPECT_EQ(linesOf(run.output).back(), cut.last) << run.output;
+    }
+}
+
+// What the tool writes otherwise than asked is in the converted entry's log.
+TEST(OutputCheck, TheLogSaysWhatWasWrittenOtherwise)
+{
+    const struct {
+        const char* codec;
+        const char* option;
+        const char* value;
+        const char* line;
+    } cases[] = {
+        {"pcm_s16le", "-ar", "8000", "log: sound written at 11025 Hz instead of 8000 Hz: the file type plays 8000 Hz at another speed"},
+        {"pcm_alaw", "-ac", "2", "log: sound written with 1 channel instead of 2: the file type reads it back so"},
+    };
+    for (const auto& c : cases) {
+        TempFolder out;
+        const ProcessResult run = runProgram({toolPath(), "-i", clipPath(Clip::VideoAndAudio), "-y", "-acodec", c.codec,
+                                              c.option, c.value, out.file("clip.flv")});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::vector<std::string> lines = linesOf(run.output);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << run.output;
+    }
+}
 
 // FFmpeg ends well on AAC in RealMedia, yet the file reads back as a few
 // hundredths of a second: the tool writes AC-3 there instead.

@@ -105,7 +105,8 @@ TEST_P(ProfileConversion, GivesTheProfilesFile)
 
     const ProcessResult run = runProgram(argv);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    static const std::regex progressLine("progress (100|[1-9]?[0-9])");
+    // Progress, and for the log what was read back: no problem, no error.
+    static const std::regex progressLine("progress (100|[1-9]?[0-9])|log: .+");
     for (const std::string& line : linesOf(run.output))
         EXPECT_TRUE(std::regex_match(line, progressLine)) << "unexpected output: " << line;
     EXPECT_EQ(out.entries(), std::vector<std::string>{"clip" + entry->extension});

@@ -104,6 +104,7 @@ TEST(FailureReason, TheToolsOwnChecksComeBeforeFfmpegsWords)
     const OutputPlan plan = planFor("-y -acodec mp3", ".mp3");
     const FfmpegLog noStream = logOf({
         "[info] Input #0, avi, from 'file:/in/clip.avi':",
+        "[info]   Duration: 00:00:01.00, start: 0.000000, bitrate: 100 kb/s",
         "[info]   Stream #0:0: Video: mpeg4 (Simple Profile), yuv420p, 64x48, 5 fps",
         "[error] Output file #0 does not contain any stream",
     });
@@ -120,6 +121,7 @@ TEST(FailureReason, ComesFromTheEncoderOrTheFormatThatSpoke)
     const OutputPlan mp4 = planFor("-y -vcodec h264 -acodec aac", ".mp4");
     const std::vector<std::string> input = {
         "[info] Input #0, avi, from 'file:/in/clip.avi':",
+        "[info]   Duration: 00:00:01.50, start: 0.000000, bitrate: 900 kb/s",
         "[info]   Stream #0:0: Video: mpeg4, yuv420p, 400x300, 25 fps",
         "[info]   Stream #0:1: Audio: pcm_s16le, 44100 Hz, mono, s16, 705 kb/s",
         "[info] Stream mapping:",

@@ -351,6 +351,47 @@ double clipDuration(Clip clip)
     return clip == Clip::AudioOnly ? 2.0 : 1.5;
 }
 
+std::string madeSource(const std::string& name, const std::string& recipe)
+{
+    const std::string folder = std::string(CLIP_DIR) + "/sources";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/" + name;
+    if (access(path.c_str(), R_OK) == 0)
+        return path;
+    // Several test processes may get here at once: each makes its own in a
+    // folder of its own and renames it into place.
+    const std::string own = folder + "/." + name + "." + std::to_string(getpid());
+    std::filesystem::create_directories(own);
+    const std::string made = own + "/" + name;
+    const ProcessResult result = runProgram({"/bin/bash", "-e", "-c", "cd \"$1\"; " + recipe, "recipe", own},
+                                            {"ffmpeg=" + ffmpegPath() + " -nostdin -v error -y", "out=" + made});
+    if (result.exitCode != 0 || access(made.c_str(), R_OK) != 0) {
+        std::filesystem::remove_all(own);
+        throw std::runtime_error("cannot make " + name + ": " + result.output);
+    }
+    std::rename(made.c_str(), path.c_str());
+    std::filesystem::remove_all(own);
+    return path;
+}
+
+Decoded decodedLength(const std::string& path)
+{
+    Decoded decoded;
+    TempFolder folder;
+    // The sound as 8000 Hz mono 16-bit samples: its length is the size.
+    const std::string pcm = folder.file("sound.raw");
+    if (runProgram({ffmpegPath(), "-nostdin", "-v", "error", "-i", path, "-map", "0:a:0", "-ac", "1", "-ar", "8000",
+                    "-f", "s16le", pcm}).exitCode == 0)
+        decoded.soundSeconds = static_cast<double>(std::filesystem::file_size(pcm)) / 16000.0;
+    const ProcessResult pictures = runProgram({ffmpegPath(), "-nostdin", "-v", "error", "-nostats", "-i", path,
+                                               "-map", "0:V:0", "-f", "null", "-progress", "pipe:1", "-"});
+    for (const std::string& line : linesOf(pictures.output)) {
+        if (pictures.exitCode == 0 && line.rfind("out_time_us=", 0) == 0 && line.size() > 12 && line[12] != 'N')
+            decoded.pictureSeconds = std::atof(line.c_str() + 12) / 1e6;
+    }
+    return decoded;
+}
+
 Probe probe(const std::string& path)
 {
     const ProcessResult result = runProgram({ffprobePath(), "-v", "error", "-show_entries",

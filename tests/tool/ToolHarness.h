@@ -87,6 +87,20 @@ extern const char* const kPhoneClipCreated;
 std::string clipPath(Clip clip);
 double clipDuration(Clip clip);
 
+// A source a bash recipe makes, once, in the build tree: the recipe finds
+// FFmpeg in $ffmpeg and writes $out (which names the file, extension
+// included); the name must be unique to the recipe.
+std::string madeSource(const std::string& name, const std::string& recipe);
+
+// What FFmpeg decodes from a file: the seconds of its first sound stream
+// (counted from that sound's own start), and how far its first picture
+// stream goes; negative where it has none.
+struct Decoded {
+    double soundSeconds = -1.0;
+    double pictureSeconds = -1.0;
+};
+Decoded decodedLength(const std::string& path);
+
 struct ProbedStream {
     std::string codec;
     int width = 0;

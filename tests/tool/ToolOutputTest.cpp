@@ -36,20 +36,113 @@ TEST(ProgressReporter, FarPastATinyDurationIsAHundred)
     EXPECT_EQ(reporter.update(999'999'999'999, 0.000001, Clock::time_point{}), 100);
 }
 
-TEST(FfmpegLog, ReadsTheFirstInputsDuration)
+TEST(FfmpegLog, ReadsTheInputsDuration)
 {
     FfmpegLog log;
     log.addLine("[info] Input #0, avi, from 'file:/in/clip.avi':");
     log.addLine("[info]   Duration: 01:02:03.50, start: 0.000000, bitrate: 597 kb/s");
-    log.addLine("[info]   Duration: 00:00:01.00, start: 0.000000, bitrate: 1 kb/s");
     EXPECT_DOUBLE_EQ(log.durationSeconds(), 3723.5);
+    EXPECT_FALSE(log.durationEstimated());
 
     for (const char* line : {"[info]   Duration: N/A, bitrate: N/A", "[info]   Duration: 00:00:nan, start: 0",
                              "[info]   Duration: 00:00:inf, start: 0", "[info]   Duration: -1:00:00.00, start: 0"}) {
         FfmpegLog unknown;
+        unknown.addLine("[info] Input #0, avi, from 'file:/in/clip.avi':");
         unknown.addLine(line);
         EXPECT_LT(unknown.durationSeconds(), 0.0) << line;
     }
+}
+
+// A file's tags reach the log: a title, a tag running over several lines
+// (its later lines carry no prefix of FFmpeg's), a tag's name with a line
+// break that copies FFmpeg's own lines. None of it is read as FFmpeg's.
+TEST(FfmpegLog, TextAFileCarriesIsNeverFfmpegs)
+{
+    FfmpegLog log;
+    for (const char* line : {
+             "[info] Input #0, mp3, from 'file:/in/episode.mp3':",
+             "[info]   Metadata:",
+             "[info]     title           : Episode 12 - Duration: 0:00:01.00",
+             "[info]     comment         : first line",
+             "                     : Duration: 00:00:01.00, start: 0.000000",
+             "                     : [error] not FFmpeg's",
+             "                     : [info]   Stream #0:5: Video: h264, 10x10",
+             "[info]     Stream #0:0: Audio: forged by a tag's name, 8000 Hz, mono",
+             "[info]   Duration: 00:20:00.00, start: 0.025057, bitrate: 64 kb/s",
+             "[info]   Stream #0:0: Audio: mp3, 44100 Hz, stereo, fltp, 64 kb/s",
+             "[info]   Stream #0:1: Video: png, rgb24(pc), 600x600, 90k tbn (attached pic)",
+         })
+        log.addLine(line);
+    EXPECT_DOUBLE_EQ(log.durationSeconds(), 1200.0);
+    EXPECT_TRUE(log.errors().empty());
+    EXPECT_EQ(log.inputAudioStreams(), 1);
+    EXPECT_EQ(log.inputVideoStreams(), 0);
+    EXPECT_EQ(log.inputAudioCodec(), "mp3");
+
+    // A second line of FFmpeg's own shape (a tag's name with a line break
+    // in it): which one is FFmpeg's cannot be told, so neither counts.
+    log.addLine("[info]   Duration: 00:00:01.00, start: 0.000000, bitrate: 1 kb/s");
+    EXPECT_LT(log.durationSeconds(), 0.0);
+}
+
+TEST(FfmpegLog, ReadsFfmpegsAccountOfTheSoundItWrote)
+{
+    FfmpegLog log;
+    for (const char* line : {
+             "[info] Input #0, mov,mp4,m4a,3gp,3g2,mj2, from 'file:/in/late.mp4':",
+             "[info]   Duration: 00:00:09.52, start: 0.000000, bitrate: 95 kb/s",
+             "[mp3 @ 0x5566] [warning] Estimating duration from bitrate, this may be inaccurate",
+             "[info] Output #0, mp3, to 'file:/out/.late.part-1-abcdef.mp3':",
+             "[info]   Stream #0:0(und): Audio: mp3, 44100 Hz, mono, fltp, delay 1105 (default)",
+             "[verbose]   Input stream #0:1 (audio): 411 packets read (71334 bytes); 410 frames decoded (419840 samples); ",
+             "[verbose]   Output stream #0:0 (audio): 365 frames encoded (352800 samples); 366 packets muxed (76486 bytes); ",
+         })
+        log.addLine(line);
+    EXPECT_EQ(log.outputFormat(), "mp3");
+    EXPECT_DOUBLE_EQ(log.writtenSoundSeconds(), 8.0);
+    EXPECT_TRUE(log.durationEstimated());
+
+    FfmpegLog video;
+    for (const char* line : {
+             "[info] Output #0, avi, to 'file:/out/.late.part-1-abcdef.avi':",
+             "[info]   Metadata:",
+             "[info]     ISFT            : Lavf59.27.100",
+             "[info]   Stream #0:0(und): Video: mpeg4, 1 reference frame (FMP4 / 0x34504D46), yuv420p, 160x120, 29.97 fps",
+             "[info]     Metadata:",
+             "[info]       encoder         : Lavc59.37.100 mpeg4",
+             "[info]     Side data:",
+             "[info]       cpb: bitrate max/min/avg: 0/0/200000 buffer size: 0 vbv_delay: N/A",
+             "[info]   Stream #0:1(und): Audio: mp3 (U[0][0][0] / 0x0055), 22050 Hz, mono, fltp, delay 1105 (default)",
+             "[verbose]   Output stream #0:0 (video): 180 frames encoded; 180 packets muxed (175612 bytes); ",
+             "[verbose]   Output stream #0:1 (audio): 232 frames encoded (133120 samples); 234 packets muxed (24451 bytes); ",
+         })
+        video.addLine(line);
+    EXPECT_EQ(video.writtenPictures(), 180);
+    EXPECT_NEAR(video.writtenSoundSeconds(), 6.037, 0.001);
+
+    // FFmpeg 4 (the Windows tool's) lists streams as deep as the file's tags.
+    FfmpegLog older;
+    for (const char* line : {
+             "[info] Input #0, mp3, from 'file:Z:\\in\\a.mp3':",
+             "[info]   Metadata:",
+             "[info]     title           : a",
+             "[info]   Duration: 00:00:05.02, start: 0.025057, bitrate: 33 kb/s",
+             "[info]     Stream #0:0: Audio: mp3, 22050 Hz, mono, fltp, 32 kb/s",
+             "[info] Output #0, mp3, to 'file:Z:\\out\\.a.part-1-abcdef.mp3':",
+             "[info]   Metadata:",
+             "[info]     TSSE            : Lavf58.20.100",
+             "[info]     Stream #0:0: Audio: mp3 (libmp3lame), 44100 Hz, stereo, fltp",
+             "[verbose]   Output stream #0:0 (audio): 193 frames encoded (220500 samples); 194 packets muxed (80640 bytes); ",
+         })
+        older.addLine(line);
+    EXPECT_EQ(older.inputAudioStreams(), 1);
+    EXPECT_EQ(older.outputSampleRate(), 44100);
+    EXPECT_DOUBLE_EQ(older.writtenSoundSeconds(), 5.0);
+
+    FfmpegLog noAccount;
+    noAccount.addLine("[info] Output #0, mp3, to 'file:/out/a.mp3':");
+    noAccount.addLine("[info]   Stream #0:0: Audio: mp3, 44100 Hz, mono, fltp");
+    EXPECT_LT(noAccount.writtenSoundSeconds(), 0.0);
 }
 
 TEST(FfmpegLog, ReasonIsTheFirstFatalElseTheFirstError)
@@ -90,6 +183,7 @@ TEST(FfmpegLog, ACopyReadsOnIntoItself)
 {
     FfmpegLog log;
     log.addLine("[info] Input #0, wav, from 'file:/in/a.wav':");
+    log.addLine("[info]   Duration: 00:00:02.00, bitrate: 1411 kb/s");
     const FfmpegLog copy = [&] {
         FfmpegLog c = log;
         c.addLine("[info]   Stream #0:0: Audio: pcm_s16le, 44100 Hz, stereo, s16, 1411 kb/s");

@@ -145,9 +145,10 @@ void makeClip(const std::string& path, int seconds)
     ASSERT_EQ(run.exitCode, 0) << run.output;
 }
 
+// Progress, and for the log what was read back: no problem, no error.
 bool onlyProgressLines(const std::string& output)
 {
-    static const std::regex progress("progress (100|[1-9]?[0-9])");
+    static const std::regex progress("progress (100|[1-9]?[0-9])|log: .+");
     for (const std::string& line : linesOf(output))
         if (!std::regex_match(line, progress))
             return false;

@@ -20,6 +20,7 @@ QString outcomeText(const RunRecord& record)
     QString word;
     switch (record.outcome) {
     case QueueMark::Converted: word = QStringLiteral("Converted"); break;
+    case QueueMark::ConvertedWithProblems: word = QStringLiteral("Converted with problems"); break;
     case QueueMark::Failed: word = QStringLiteral("Failed"); break;
     case QueueMark::Stopped: word = QStringLiteral("Stopped"); break;
     case QueueMark::None:

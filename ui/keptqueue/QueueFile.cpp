@@ -1,6 +1,7 @@
 #include "QueueFile.h"
 
 #include "KeptText.h"
+#include "NewerMarks.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -52,7 +53,8 @@ QByteArray QueueFile::encode(const KeptEntries& entries)
 {
     QByteArray body;
     for (const KeptEntry& entry : entries) {
-        body += QByteArray::number(int(entry.mark));
+        // A mark an earlier version does not know is kept beside (newerMarks).
+        body += QByteArray::number(int(newerMarks::keptInQueueFile(entry.mark)));
         body += kFieldSeparator;
         body += escape(entry.name).toUtf8();
         body += kFieldSeparator;

@@ -1,10 +1,12 @@
 #include "QueueKeeper.h"
 
+#include "NewerMarks.h"
 #include "RunLogStore.h"
 #include "ui/marks/QueueEntryMarks.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QSettings>
@@ -89,6 +91,9 @@ KeptEntries QueueKeeper::takeKept()
     if (kept.state == QueueFile::State::Unreadable || kept.state == QueueFile::State::NewerVersion)
         QueueFile::setAside(m_path, kept.state);
     KeptEntries entries = kept.entries;
+    QFile marks(newerMarks::pathBeside(m_path));
+    if (kept.state == QueueFile::State::Readable && marks.open(QIODevice::ReadOnly))
+        newerMarks::apply(entries, marks.read(16 * 1024 * 1024), kept.stamp);
     RunLogStore(m_path).read(entries, kept.stamp);
     return entries;
 }

@@ -98,7 +98,7 @@ std::optional<RunRecord> RunLogStore::decode(const QByteArray& data)
     const std::optional<qint64> started = numberOf(lines[5]);
     const std::optional<qint64> ended = numberOf(lines[6]);
     const std::optional<qint64> dropped = numberOf(lines[7]);
-    if (!outcome || *outcome > int(QueueMark::Stopped) || !started || !ended || !dropped)
+    if (!outcome || *outcome > int(kLastQueueMark) || !started || !ended || !dropped)
         return std::nullopt;
     record.source = *texts[0];
     record.destination = *texts[1];

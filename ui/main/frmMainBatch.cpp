@@ -132,7 +132,7 @@ void frmMain::AVC1_Complete()
 {
     const AVC::RunResult result = AVC1 ? AVC1->LastRunResult() : AVC::RunResult::None;
     m_driver->windowRunEnded(BatchDriver::markOfResult(result),
-                             AVC1 ? QString::fromStdString(AVC1->FailureReason()) : QString());
+                             AVC1 ? QString::fromStdString(AVC1->RunReason()) : QString());
 }
 
 void frmMain::oneRunEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason,
@@ -160,6 +160,8 @@ void frmMain::showRunEnded(QueueMark mark)
         setStatusColour(Label9, kRed);
     } else if (mark == QueueMark::Stopped) {
         Label9->setText(QStringLiteral("Stopped"));
+    } else if (mark == QueueMark::ConvertedWithProblems) {
+        Label9->setText(tr("Done, with problems"));
     } else {
         Label9->setText(QStringLiteral("Done"));
     }

@@ -55,6 +55,8 @@ void frmMain::entryEnded(const QPersistentModelIndex& entry, QueueMark mark, con
         told = kStoppedReason;
     else if (mark == QueueMark::Converted && !note.isEmpty())
         told = note;
+    else if (mark == QueueMark::ConvertedWithProblems && !note.isEmpty())
+        told = reason + QLatin1Char('\n') + note;
     markEntry(entry, mark, told);
 }
 
@@ -168,9 +170,12 @@ void frmMain::showSelectedReason()
     prgSelected->setVisible(selectedRuns);
 
     const QString reason = queueReasonOf(item);
-    const bool show = (mark == QueueMark::Failed || mark == QueueMark::Stopped) && !reason.isEmpty();
+    const bool show = (mark == QueueMark::Failed || mark == QueueMark::Stopped || mark == QueueMark::ConvertedWithProblems)
+                      && !reason.isEmpty();
     // The status line shows the last entry's word; this says whose reason it is.
-    const QString word = mark == QueueMark::Failed ? QStringLiteral("Failed: ") : QStringLiteral("Stopped: ");
+    const QString word = mark == QueueMark::Failed    ? QStringLiteral("Failed: ")
+                         : mark == QueueMark::Stopped ? QStringLiteral("Stopped: ")
+                                                      : tr("Converted with problems: ");
     lblReason->setText(show ? word + reason : QString());
     lblReason->setVisible(show);
 }

@@ -6,7 +6,7 @@ QueueMark queueMarkFrom(const QVariant& value)
 {
     bool ok = false;
     const int number = value.toInt(&ok);
-    if (!ok || number < int(QueueMark::None) || number > int(QueueMark::Stopped))
+    if (!ok || number < int(QueueMark::None) || number > int(kLastQueueMark))
         return QueueMark::None;
     return QueueMark(number);
 }

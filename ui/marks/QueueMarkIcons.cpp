@@ -16,6 +16,7 @@ QColor discColour(QueueMark mark)
     case QueueMark::Running:
         return QColor(0xf4, 0xf4, 0xf4); // light: the running entry is mostly on the selection's blue
     case QueueMark::Converted:
+    case QueueMark::ConvertedWithProblems:
         return QColor(0x2e, 0xa0, 0x3c);
     case QueueMark::Failed:
         return QColor(0xd9, 0x2b, 0x2b);
@@ -53,6 +54,24 @@ void drawSign(QPainter& p, QueueMark mark)
     case QueueMark::Stopped:
         p.fillRect(QRectF(5.0, 5.0, 6.0, 6.0), Qt::white);
         break;
+    case QueueMark::ConvertedWithProblems: {
+        // The converted tick, and a warning sign over its lower right: the
+        // file is there, but something is wrong with it.
+        p.setPen(pen);
+        p.drawPolyline(QPolygonF({QPointF(3.0, 7.0), QPointF(5.2, 9.2), QPointF(9.6, 3.9)}));
+        QPainterPath triangle;
+        triangle.moveTo(11.5, 6.0);
+        triangle.lineTo(16.0, 15.5);
+        triangle.lineTo(7.0, 15.5);
+        triangle.closeSubpath();
+        p.setPen(QPen(QColor(0x8a, 0x5a, 0x00), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(0xf5, 0xb8, 0x00));
+        p.drawPath(triangle);
+        p.setPen(QPen(QColor(0x30, 0x20, 0x00), 1.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(11.5, 9.2), QPointF(11.5, 11.8));
+        p.drawPoint(QPointF(11.5, 13.8));
+        break;
+    }
     case QueueMark::None:
         break;
     }

@@ -2,6 +2,7 @@
 // not a whole file of this version is recognised as such.
 #include "KeptEntryPrint.h"
 
+#include "ui/keptqueue/NewerMarks.h"
 #include "ui/keptqueue/QueueFile.h"
 
 #include <QCryptographicHash>
@@ -269,3 +270,38 @@ TEST(QueueFile, FullDiskLeavesTheOldFileAndReportsTheFailure)
     }
 }
 #endif
+
+// A mark an earlier version does not know: the queue file holds its nearest
+// older one, by the rules that version reads with (this file's reader, which
+// they did not change); the mark itself is kept beside, tied to that file.
+TEST(QueueFile, AMarkAnEarlierVersionDoesNotKnowIsKeptBeside)
+{
+    const QString reason = QStringLiteral("the source ends at 0:09.56 of 0:20.00: it may be cut off");
+    const KeptEntries entries{
+        {QStringLiteral("a.avi"), QStringLiteral("/v"), QueueMark::Failed, QStringLiteral("no sound")},
+        {QStringLiteral("cut.mp4"), QStringLiteral("/v"), QueueMark::ConvertedWithProblems, reason},
+        {QStringLiteral("c.avi"), QStringLiteral("/v"), QueueMark::None, QString()},
+    };
+    const QByteArray data = QueueFile::encode(entries);
+    EXPECT_TRUE(data.contains("\n2\tcut.mp4\t/v\t"));
+    const QueueFile::Contents read = QueueFile::decode(data);
+    ASSERT_EQ(read.state, State::Readable) << stateName(read.state);
+    KeptEntries older = entries;
+    older[1].mark = QueueMark::Converted;
+    EXPECT_EQ(read.entries, older);
+
+    const QByteArray beside = newerMarks::encode(entries, read.stamp);
+    KeptEntries marked = read.entries;
+    newerMarks::apply(marked, beside, read.stamp);
+    EXPECT_EQ(marked, entries);
+
+    // Of another queue file (one an earlier version wrote since), or where
+    // that version changed the entry: nothing.
+    KeptEntries other = read.entries;
+    newerMarks::apply(other, beside, QueueFile::stampOf(QueueFile::encode(older.mid(0, 2))));
+    EXPECT_EQ(other, older);
+    other[1].mark = QueueMark::Failed;
+    newerMarks::apply(other, beside, read.stamp);
+    EXPECT_EQ(other[1].mark, QueueMark::Failed);
+    EXPECT_TRUE(newerMarks::encode(older, read.stamp).isEmpty());
+}

@@ -108,6 +108,29 @@ TEST_F(KeptQueueTest, YesPutsBackEntriesMarksAndReasonsWithNothingSelectedOrStar
     EXPECT_TRUE(waitFor([&] { return kept().entries.size() == entries.size() + 1; }));
 }
 
+// A mark an earlier version does not know comes back; the queue file itself
+// holds its nearest older mark, which an earlier version reads.
+TEST_F(KeptQueueTest, AFileConvertedWithProblemsKeepsItsMark)
+{
+    {
+        auto w = startWindow(QMessageBox::Yes);
+        queue(*w, {"cut.mp4", "next.avi"});
+        setQueueMark(w->lstFilename->item(0), QueueMark::ConvertedWithProblems,
+                     "the source ends at 0:09.56 of 0:20.00: it may be cut off");
+        w->close();
+    }
+    const KeptEntries inTheFile = kept().entries;
+    ASSERT_EQ(inTheFile.size(), 2);
+    EXPECT_EQ(inTheFile[0].mark, QueueMark::Converted);
+    EXPECT_EQ(inTheFile[0].reason, "the source ends at 0:09.56 of 0:20.00: it may be cut off");
+
+    auto w = startWindow(QMessageBox::Yes);
+    ASSERT_EQ(w->lstFilename->count(), 2);
+    EXPECT_EQ(markAt(*w, 0), QueueMark::ConvertedWithProblems);
+    EXPECT_EQ(reasonAt(*w, 0), "the source ends at 0:09.56 of 0:20.00: it may be cut off");
+    EXPECT_EQ(markAt(*w, 1), QueueMark::None);
+}
+
 TEST_F(KeptQueueTest, NoDiscardsTheQueueAndTheNextStartAsksNothing)
 {
     writeKept({entry("a.avi", "/v"), entry("b.avi", "/v")});

@@ -4,6 +4,7 @@
 // new run.
 #include "MainWindowFixture.h"
 
+#include "ui/dialogs/frmLog.h"
 #include "ui/marks/QueueMarkDelegate.h"
 #include "ui/marks/QueueMarkIcons.h"
 
@@ -158,6 +159,61 @@ TEST_F(QueueMarksTest, EveryMarkIsDrawnBesideTheName)
     for (int y = line.top(); y <= line.bottom(); ++y)
         for (int x = line.left(); x < line.left() + 19; ++x)
             ASSERT_LT(again.pixelColor(x, y).hsvSaturation(), 40) << x << "," << y;
+}
+
+// A file converted from a source found cut off: in place, but marked apart,
+// with the reason as its tooltip, in the log and counted apart.
+TEST_F(QueueMarksTest, AFileConvertedWithProblemsHasAMarkOfItsOwn)
+{
+    const char problem[] = "the source ends at 0:09.56 of 0:20.00: it may be cut off";
+    auto w = openWindow();
+    queue(*w, {"a.avi", "cut.mp4", "c.avi"});
+    beforeEachEntry(*w, [&](int row) {
+        resetFakeToolEnvironment();
+        if (row == 1)
+            ::setenv("FAKE_TOOL_TEXT", (std::string("progress 100\nlog: read back 0:09.56\nproblem: ") + problem + "\n").c_str(), 1);
+        if (row == 2) {
+            ::setenv("FAKE_TOOL_TEXT", (std::string("error: ") + kReason + "\n").c_str(), 1);
+            ::setenv("FAKE_TOOL_EXIT", "2", 1);
+        }
+    });
+    w->imgConvert_Click();
+    ASSERT_TRUE(tickUntil(*w, [&] { return markAt(*w, 2) == QueueMark::Failed; }));
+    EXPECT_EQ(markAt(*w, 0), QueueMark::Converted);
+    EXPECT_EQ(markAt(*w, 1), QueueMark::ConvertedWithProblems);
+    EXPECT_EQ(reasonAt(*w, 1), problem);
+    EXPECT_TRUE(w->lblSummary->text().startsWith("Last batch: 1 converted, 1 with problems, 1 failed, 0 stopped in"))
+        << w->lblSummary->text().toStdString();
+    const SharedRunRecord run = runRecordOf(w->lstFilename->item(1));
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->outcome, QueueMark::ConvertedWithProblems);
+    EXPECT_EQ(run->log, QStringList{"read back 0:09.56"});
+    EXPECT_TRUE(frmLog::textOf(*run).contains(QString("Converted with problems: ") + problem));
+
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_EQ(toolTipShownFor(*w, 1), problem);
+    w->lstFilename->setCurrentRow(1);
+    EXPECT_EQ(w->lblReason->text(), QString("Converted with problems: ") + problem);
+
+    // Its picture beside the name: the converted one's green, and a
+    // warning's amber.
+    w->lstFilename->clearSelection(); // the selection's colour would tint it
+    w->lstFilename->setCurrentRow(-1);
+    QCoreApplication::processEvents();
+    const QImage shot = w->lstFilename->viewport()->grab().toImage();
+    const QRect line = w->lstFilename->visualItemRect(w->lstFilename->item(1));
+    int amber = 0, green = 0;
+    for (int y = line.top(); y <= line.bottom(); ++y)
+        for (int x = line.left(); x < line.left() + 22; ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            amber += c.red() > c.blue() + 120 && c.green() > c.blue() + 80 && c.red() > 200 ? 1 : 0;
+            green += c.green() > c.red() + 60 ? 1 : 0;
+        }
+    EXPECT_GT(amber, 10);
+    EXPECT_GT(green, 40);
+    EXPECT_NE(queueMarkIcon(QueueMark::Converted).pixmap(16, 16).toImage(),
+              queueMarkIcon(QueueMark::ConvertedWithProblems).pixmap(16, 16).toImage());
 }
 
 TEST_F(QueueMarksTest, UpAndDownMoveTheSelectionAndEveryMarkStaysWithItsEntry)

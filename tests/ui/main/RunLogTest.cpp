@@ -227,7 +227,7 @@ TEST_F(RunLogTest, ConvertFailedAgainConvertsOnlyTheFailedAndStoppedEntriesInQue
         QCoreApplication::processEvents();
         EXPECT_FALSE(w->mmuConvertFailedAgain->isEnabled()) << "nothing failed yet";
         const QueueMark marks[] = {QueueMark::Converted, QueueMark::Stopped, QueueMark::None,
-                                   QueueMark::Failed,    QueueMark::Converted, QueueMark::Failed};
+                                   QueueMark::Failed,    QueueMark::ConvertedWithProblems, QueueMark::Failed};
         for (int row = 0; row < names.size(); ++row)
             setQueueMark(w->lstFilename->item(row), marks[row], marks[row] == QueueMark::None ? "" : "earlier");
         ASSERT_TRUE(waitFor([&] { return w->mmuConvertFailedAgain->isEnabled(); }, 5000));
@@ -264,7 +264,7 @@ TEST_F(RunLogTest, ConvertFailedAgainConvertsOnlyTheFailedAndStoppedEntriesInQue
         sources.sort();
         EXPECT_EQ(sources, (QStringList{"b.avi", "d.avi", "f.avi"}));
         const QueueMark after[] = {QueueMark::Converted, QueueMark::Converted, QueueMark::None,
-                                   QueueMark::Converted, QueueMark::Converted, QueueMark::Converted};
+                                   QueueMark::Converted, QueueMark::ConvertedWithProblems, QueueMark::Converted};
         for (int row = 0; row < names.size(); ++row)
             EXPECT_EQ(markAt(*w, row), after[row]) << row;
         EXPECT_EQ(reasonAt(*w, 0), "earlier") << "a converted entry is not touched";

@@ -30,8 +30,9 @@
 namespace {
 
 // The queue of the tour. The third runs long enough to be caught half-way and
-// is stopped there; the fourth is no media file.
-const char* const kClips[] = {"holiday.mp4", "interview.wav", "concert.mp4", "notes.txt", "podcast.mp3"};
+// is stopped there; the fourth is no media file; the sixth a cut download.
+const char* const kClips[] = {"holiday.mp4", "interview.wav", "concert.mp4", "notes.txt", "podcast.mp3", "download.mp4"};
+constexpr int kCutEntry = 5;
 constexpr int kStoppedEntry = 2;
 constexpr int kFailedEntry = 3;
 const char kProfile[] = "iPOD Video (320x240) MPEG4";
@@ -110,6 +111,8 @@ int main(int argc, char** argv)
             break;
         case Step::AwaitEnd:
             if (!window.Timer1->isActive() && window.selectedPosition() == window.lstFilename->count() - 1) {
+                window.lstFilename->setCurrentRow(kCutEntry);
+                failures += !shoot(window, docs.filePath(QStringLiteral("converted-with-problems.png")));
                 window.lstFilename->setCurrentRow(kFailedEntry); // as a click would
                 failures += !shoot(window, docs.filePath(QStringLiteral("batch-finished.png")));
 
