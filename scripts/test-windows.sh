@@ -75,12 +75,9 @@ if [ ! -f build-tests/CMakeCache.txt ]; then
       -DCMAKE_UNITY_BUILD=ON -DREELSHIFT_BUILD_TESTS=ON >/dev/null
 fi
 cmake --build build-tests -j"$jobs" --target tool_conversion_tests
-# And the table of files people have. FFmpeg 4.1 takes an MP3's PNG cover
-# for a picture of the film (it does not mark it attached), so the video
-# profiles refuse that one ("the output has no video"): left out.
+# And the table of files people have.
 (cd build-tests && REELSHIFT_WINDOWS_TOOL="$build/bin/avcodec.dll" REELSHIFT_WINDOWS_RUNNER="$build/wine-run" \
-     ctest --output-on-failure -j"$jobs" --timeout 600 -R '^(AllBuiltIn/ProfileConversion|People/SourceTable)\.' \
-     -E 'cover_mp3_(AVI|Sony)') || status=$?
+     ctest --output-on-failure -j"$jobs" --timeout 600 -R '^(AllBuiltIn/ProfileConversion|People/SourceTable)\.') || status=$?
 
 step "Windows installer"
 cmake --build "$build" --target windows_installer

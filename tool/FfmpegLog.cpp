@@ -129,6 +129,7 @@ const std::size_t maxErrorsKept = 32;
 FfmpegLog::FfmpegLog(int input)
     : m_inputPrefix("Input #" + std::to_string(input) + ", ")
     , m_streamPrefix("Stream #" + std::to_string(input) + ":")
+    , m_inputNumber(std::to_string(input))
 {
 }
 
@@ -143,6 +144,7 @@ void FfmpegLog::addLine(const std::string& line)
     }
     if (parsed.level == "verbose" && parsed.component.empty()) {
         readClosingAccount(parsed.message);
+        readEmptyStreamChoice(parsed.message);
         return;
     }
     if (parsed.level == "warning" && !parsed.component.empty()
@@ -281,6 +283,21 @@ void FfmpegLog::readClosingAccount(const std::string& message)
                && leadingNumber(message, input.size()) == m_input.audioIndex && m_soundPacketsRead < 0) {
         m_soundPacketsRead = countBefore(message, " packets read");
         m_soundFramesDecoded = countBefore(message, " frames decoded");
+    }
+}
+
+// "Stream map '0:V:0?' matches no streams; ignoring.": the input has no
+// picture but those attached to the sound ("V" leaves them out), which is
+// FFmpeg's own word where its description does not mark them (FFmpeg 4).
+// Only a choice of every such picture or the first says there is none.
+void FfmpegLog::readEmptyStreamChoice(const std::string& message)
+{
+    static const std::string after = "' matches no streams; ignoring.";
+    for (const char* choice : {":V", ":V?", ":V:0", ":V:0?"}) {
+        if (message == "Stream map '" + m_inputNumber + choice + after) {
+            m_onlyAttachedPictures = true;
+            return;
+        }
     }
 }
 

@@ -34,15 +34,22 @@ public:
     // The format FFmpeg read the source as ("avi", "mov,mp4,m4a,3gp,3g2,mj2").
     const std::string& inputFormat() const { return m_inputFormat; }
     // The source's sound streams, and its picture streams other than
-    // pictures attached to the sound (cover art).
+    // pictures attached to the sound (cover art). FFmpeg 4 marks no cover as
+    // attached in its description (the Windows tool's FFmpeg 4.1): there the
+    // covers count as pictures unless FFmpeg said that a stream choice of
+    // pictures other than attached ones ("-map 0:V:0?") found none.
     int inputAudioStreams() const { return m_input.audio; }
-    int inputVideoStreams() const { return m_input.video; }
+    int inputVideoStreams() const { return m_onlyAttachedPictures ? 0 : m_input.video; }
     // The first sound stream's rate (Hz) and channel count; 0 where unknown.
     int inputSampleRate() const { return m_input.sampleRate; }
     int inputChannels() const { return m_input.channels; }
     // The codec of the first picture and of the first sound stream ("h264",
     // "mp3"); empty without one.
-    const std::string& inputVideoCodec() const { return m_input.videoCodec; }
+    const std::string& inputVideoCodec() const
+    {
+        static const std::string none;
+        return m_onlyAttachedPictures ? none : m_input.videoCodec;
+    }
     const std::string& inputAudioCodec() const { return m_input.audioCodec; }
 
     // The same of the first output, as FFmpeg set it up to be written.
@@ -98,15 +105,18 @@ private:
     void readDescriptions(const std::string& message);
     void readStream(const std::string& text, Streams& streams);
     void readClosingAccount(const std::string& message);
+    void readEmptyStreamChoice(const std::string& message);
 
     double m_duration = -1.0;
     int m_durationLines = 0;
     bool m_durationEstimated = false;
+    bool m_onlyAttachedPictures = false; // FFmpeg found no picture but attached ones
     std::string m_firstError;
     std::string m_firstFatal;
     std::vector<Error> m_errors;
     std::string m_inputPrefix;  // "Input #0,"
     std::string m_streamPrefix; // "Stream #0:"
+    std::string m_inputNumber;  // "0"
     bool m_inputOpened = false;
     bool m_outputOpened = false;
     std::string m_inputFormat;

@@ -85,6 +85,8 @@ const Spoiled spoiled[] = {
      "the output holds 0:00.23 of 0:02.00"},
     {"NoSound", Clip::VideoAndAudio, "exec \"$ffmpeg\" \"${args[@]}\" -an \"$out\"", "-vcodec mpeg4 -acodec mp3", "clip.avi",
      "the output has no sound"},
+    {"NoVideo", Clip::VideoAndAudio, "exec \"$ffmpeg\" \"${args[@]}\" -vn \"$out\"", "-vcodec mpeg4 -acodec mp3", "clip.avi",
+     "the output has no video"},
     {"WrongSampleRate", Clip::AudioOnly, "exec \"$ffmpeg\" \"${args[@]}\" -ar 8000 \"$out\"", "-acodec pcm_s16le -ar 22050",
      "clip.wav", "the output's sound plays at 8000 Hz instead of 22050 Hz"},
     {"WrongChannels", Clip::AudioOnly, "exec \"$ffmpeg\" \"${args[@]}\" -ac 1 \"$out\"", "-acodec mp3 -ac 2", "clip.mp3",

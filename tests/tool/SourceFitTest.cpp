@@ -2,6 +2,7 @@
 // rate), and how a failure is told to the user.
 #include "DialectParser.h"
 #include "FailureReason.h"
+#include "OutputCheck.h"
 #include "SampleRates.h"
 #include "StreamChoice.h"
 #include "Translation.h"
@@ -148,6 +149,52 @@ TEST(FailureReason, ComesFromTheEncoderOrTheFormatThatSpoke)
         run.outputStarted = c.started;
         EXPECT_EQ(failureReason(run), c.reason) << c.line;
     }
+}
+
+// What the result must hold, on FFmpeg 4.1's description, which marks no
+// cover as attached: an MP3's cover is no picture the AVI must show, a real
+// film's picture is, and a result without it is refused.
+TEST(OutputCheck, ExpectsTheSourcesPicturesNotItsCover)
+{
+    const OutputPlan avi = planFor("-y -vcodec mpeg4 -acodec mp3", ".avi");
+    const std::vector<std::string> withCover = {
+        "[info] Input #0, mp3, from 'file:/in/clip.avi':",
+        "[info]   Duration: 00:00:05.07, start: 0.050111, bitrate: 33 kb/s",
+        "[info]     Stream #0:0: Audio: mp3, 22050 Hz, mono, fltp, 32 kb/s",
+        "[info]     Stream #0:1: Video: png, 1 reference frame, rgb24(pc), 64x64 [SAR 1:1 DAR 1:1], 90k tbr, 90k tbn, 90k tbc",
+        "[verbose] Stream map '0:V:0?' matches no streams; ignoring.",
+        "[info] Stream mapping:",
+        "[info]   Stream #0:0 -> #0:0 (mp3 (mp3float) -> mp3 (libmp3lame))",
+        "[info] Output #0, avi, to 'file:/out/.clip.part-1.avi':",
+        "[info]     Stream #0:0: Audio: mp3 (libmp3lame) (U[0][0][0] / 0x0055), 22050 Hz, mono, fltp, delay 1105",
+    };
+    const std::vector<std::string> film = {
+        "[info] Input #0, avi, from 'file:/in/clip.avi':",
+        "[info]   Duration: 00:00:05.00, start: 0.000000, bitrate: 900 kb/s",
+        "[info]     Stream #0:0: Video: mpeg4 (Simple Profile) (FMP4 / 0x34504D46), yuv420p, 64x64, 25 fps, 25 tbr, 25 tbn, 25 tbc",
+        "[info]     Stream #0:1: Audio: mp3 (U[0][0][0] / 0x0055), 22050 Hz, mono, fltp, 32 kb/s",
+        "[info] Stream mapping:",
+        "[info]   Stream #0:0 -> #0:0 (mpeg4 (native) -> mpeg4 (native))",
+        "[info]   Stream #0:1 -> #0:1 (mp3 (mp3float) -> mp3 (libmp3lame))",
+        "[info] Output #0, avi, to 'file:/out/.clip.part-1.avi':",
+        "[info]     Stream #0:0: Video: mpeg4 (FMP4 / 0x34504D46), yuv420p, 64x64, q=2-31, 200 kb/s, 25 fps, 25 tbn, 25 tbc",
+        "[info]     Stream #0:1: Audio: mp3 (libmp3lame) (U[0][0][0] / 0x0055), 22050 Hz, mono, fltp, delay 1105",
+    };
+    const FfmpegLog soundOnly = logOf({
+        "[info] Input #0, avi, from 'file:/out/.clip.part-1.avi':",
+        "[info]   Duration: 00:00:05.01, start: 0.000000, bitrate: 49 kb/s",
+        "[info]     Stream #0:0: Audio: mp3 (U[0][0][0] / 0x0055), 22050 Hz, mono, fltp, 32 kb/s",
+    });
+    const long long converted = 5'010'000;
+
+    const ExpectedOutput cover = expectedOutput(avi, logOf(withCover), converted);
+    EXPECT_FALSE(cover.video);
+    EXPECT_TRUE(cover.audio);
+    EXPECT_EQ(outputCheckFailure(cover, soundOnly, 5.01), "");
+
+    const ExpectedOutput picture = expectedOutput(avi, logOf(film), converted);
+    EXPECT_TRUE(picture.video);
+    EXPECT_EQ(outputCheckFailure(picture, soundOnly, 5.01), "the output has no video");
 }
 
 } // namespace

@@ -178,6 +178,49 @@ TEST(FfmpegLog, ReadsWhatTheSourceHolds)
     EXPECT_EQ(log.inputVideoStreams(), 0); // the cover is no video
 }
 
+// FFmpeg 4.1 (the Windows tool's) marks no cover as attached: its
+// description of an MP3 with a PNG cover reads like a sound with a picture.
+// Only its word that the choice of pictures other than attached ones found
+// none tells the cover apart; a real picture stays one.
+TEST(FfmpegLog, FfmpegFoursUnmarkedCoverIsNoPictureOnceFfmpegSaysSo)
+{
+    const char* const description[] = {
+        "[info] Input #0, mp3, from 'cover.mp3':",
+        "[info]   Metadata:",
+        "[info]     encoder         : Lavf59.27.100",
+        "[info]   Duration: 00:00:05.07, start: 0.050111, bitrate: 33 kb/s",
+        "[info]     Stream #0:0: Audio: mp3, 22050 Hz, mono, fltp, 32 kb/s",
+        "[info]     Stream #0:1: Video: png, 1 reference frame, rgb24(pc), 64x64 [SAR 1:1 DAR 1:1], 90k tbr, 90k tbn, 90k tbc",
+        "[info]     Metadata:",
+        "[info]       comment         : Other",
+    };
+    const struct {
+        const char* line; // after the description; empty: none
+        int pictures;
+    } cases[] = {
+        {"", 1},
+        {"[verbose] Stream map '0:V:0?' matches no streams; ignoring.", 0},
+        {"[verbose] Stream map '0:V?' matches no streams; ignoring.", 0},
+        // The second such picture missing says nothing of the first.
+        {"[verbose] Stream map '0:V:1?' matches no streams; ignoring.", 1},
+        // Another input's, or not FFmpeg's own line.
+        {"[verbose] Stream map '1:V:0?' matches no streams; ignoring.", 1},
+        {"[info]       title           : [verbose] Stream map '0:V:0?' matches no streams; ignoring.", 1},
+    };
+    for (const auto& c : cases) {
+        FfmpegLog log;
+        for (const char* line : description)
+            log.addLine(line);
+        if (*c.line)
+            log.addLine(c.line);
+        log.addLine("[info] Stream mapping:");
+        log.addLine("[info]   Stream #0:0 -> #0:0 (mp3 (mp3float) -> mp3 (libmp3lame))");
+        EXPECT_EQ(log.inputAudioStreams(), 1) << c.line;
+        EXPECT_EQ(log.inputVideoStreams(), c.pictures) << c.line;
+        EXPECT_EQ(log.inputVideoCodec(), c.pictures ? "png" : "") << c.line;
+    }
+}
+
 // A copy taken in the middle of a description reads on into itself.
 TEST(FfmpegLog, ACopyReadsOnIntoItself)
 {
