@@ -1,5 +1,7 @@
 #include "BatchStatistics.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 void BatchStatistics::start(qint64 now)
@@ -59,6 +61,9 @@ void BatchStatistics::count(QueueMark outcome)
     case QueueMark::Stopped:
         ++m_stopped;
         break;
+    case QueueMark::Skipped:
+        ++m_skipped;
+        break;
     case QueueMark::None:
     case QueueMark::Running:
         break;
@@ -114,11 +119,14 @@ std::optional<qint64> BatchStatistics::timeLeftAtPace(qint64 now, double done, d
 
 QString BatchStatistics::summary() const
 {
-    return QStringLiteral("%1 converted, %2 failed, %3 stopped in %4")
+    const QString skipped = m_skipped > 0
+        ? QCoreApplication::translate("BatchStatistics", ", %1 skipped").arg(m_skipped)
+        : QString();
+    return QStringLiteral("%1 converted, %2 failed, %3 stopped%4 in %5")
         .arg(m_converted)
         .arg(m_failed)
         .arg(m_stopped)
-        .arg(formatDuration(elapsed(m_end)));
+        .arg(skipped, formatDuration(elapsed(m_end)));
 }
 
 QString BatchStatistics::formatDuration(qint64 milliseconds)

@@ -29,7 +29,8 @@ public:
     int converted() const { return m_converted; }
     int failed() const { return m_failed; }
     int stopped() const { return m_stopped; }
-    int ended() const { return m_converted + m_failed + m_stopped; }
+    int skipped() const { return m_skipped; }
+    int ended() const { return m_converted + m_failed + m_stopped + m_skipped; }
 
     // How long the batch has run; at its end, how long it took.
     qint64 elapsed(qint64 now) const;
@@ -42,7 +43,8 @@ public:
     // told), `left` files' worth is not. None until something is done.
     std::optional<qint64> timeLeftAtPace(qint64 now, double done, double left) const;
 
-    // "2 converted, 1 failed, 1 stopped in 0:42"
+    // "2 converted, 1 failed, 1 stopped in 0:42"; ", 3 skipped" after the
+    // stopped ones when some were.
     QString summary() const;
 
     // "0:07", "12:34", "1:02:03"
@@ -61,6 +63,7 @@ private:
     int m_converted = 0;
     int m_failed = 0;
     int m_stopped = 0;
+    int m_skipped = 0;
     qint64 m_pausedTotal = 0;
     qint64 m_pausedAt = -1;
 };

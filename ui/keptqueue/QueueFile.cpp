@@ -1,5 +1,6 @@
 #include "QueueFile.h"
 
+#include "KeptExtras.h"
 #include "KeptText.h"
 
 #include <QCryptographicHash>
@@ -52,7 +53,7 @@ QByteArray QueueFile::encode(const KeptEntries& entries)
 {
     QByteArray body;
     for (const KeptEntry& entry : entries) {
-        body += QByteArray::number(int(entry.mark));
+        body += QByteArray::number(int(KeptExtras::markAnEarlierVersionReads(entry.mark)));
         body += kFieldSeparator;
         body += escape(entry.name).toUtf8();
         body += kFieldSeparator;

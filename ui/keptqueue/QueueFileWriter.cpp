@@ -1,5 +1,6 @@
 #include "QueueFileWriter.h"
 
+#include "KeptExtras.h"
 #include "QueueFile.h"
 
 #include <algorithm>
@@ -95,17 +96,20 @@ void QueueFileWriter::run()
 
 bool QueueFileWriter::write(const KeptEntries& entries, QString* error)
 {
+    const KeptExtras extras(m_path);
     if (entries.isEmpty()) {
         if (!QueueFile::write(m_path, entries, error))
             return false;
         m_runs.removeUnused(entries);
+        extras.write(entries, QByteArray());
         return true;
     }
     const QByteArray data = QueueFile::encode(entries);
-    // The queue matters more than its logs: it is written even when they
-    // could not be, and the whole is tried again.
+    // The queue matters more than its logs and base folders: it is written
+    // even when they could not be, and the whole is tried again.
     QString runsError;
-    const bool runsWritten = m_runs.write(entries, QueueFile::stampOf(data), &runsError);
+    const QByteArray stamp = QueueFile::stampOf(data);
+    const bool runsWritten = m_runs.write(entries, stamp, &runsError) && extras.write(entries, stamp, &runsError);
     if (!QueueFile::writeEncoded(m_path, data, error))
         return false;
     m_runs.removeUnused(entries);

@@ -1,5 +1,6 @@
 #include "QueueKeeper.h"
 
+#include "KeptExtras.h"
 #include "RunLogStore.h"
 #include "ui/marks/QueueEntryMarks.h"
 
@@ -90,6 +91,7 @@ KeptEntries QueueKeeper::takeKept()
         QueueFile::setAside(m_path, kept.state);
     KeptEntries entries = kept.entries;
     RunLogStore(m_path).read(entries, kept.stamp);
+    KeptExtras(m_path).read(entries, kept.stamp);
     return entries;
 }
 
@@ -107,7 +109,10 @@ void QueueKeeper::restore(const KeptEntries& entries)
         if (entry.run)
             setRunRecord(item, entry.run);
         m_names->addItem(item);
-        m_folders->addItem(entry.folder);
+        auto* folder = new QListWidgetItem(entry.folder);
+        if (!entry.baseFolder.isEmpty())
+            folder->setData(QueueBaseFolderRole, entry.baseFolder);
+        m_folders->addItem(folder);
     }
 }
 
@@ -144,6 +149,8 @@ KeptEntries QueueKeeper::snapshot() const
         KeptEntry entry;
         entry.name = item->text();
         entry.folder = lineText(m_folders, row);
+        if (const QListWidgetItem* folder = m_folders->item(row))
+            entry.baseFolder = folder->data(QueueBaseFolderRole).toString();
         // A value no mark has is kept as no mark rather than making the file
         // unreadable.
         entry.mark = queueMarkOf(item);

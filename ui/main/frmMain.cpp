@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "ui/keptqueue/QueueKeeper.h"
+#include "QueueInsertion.h"
 #include "QueueList.h"
 #include "batch/BatchDriver.h"
 #include "ui/common/Pictures.h"
@@ -10,6 +11,7 @@
 #include "ui/power/SystemPower.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
@@ -43,6 +45,11 @@ frmMain::frmMain(QWidget* parent)
 
     createQueue(client);
     m_driver = std::make_unique<BatchDriver>(*lstFilename->model(), *lstPath->model(), *this);
+    m_insertion = std::make_unique<QueueInsertion>(lstFilename, lstPath, [](const QString& given) {
+        // Qt hands over paths with '/', which the queue would not split on Windows.
+        const QString path = QDir::toNativeSeparators(given);
+        return QueueInsertion::Entry{GetFilePath(path), GetLongFileName(path), QString()};
+    });
     connectDriver();
     createToolbar(client);
     createSettingsPanel(client);
@@ -72,6 +79,7 @@ frmMain::~frmMain()
     // signal as they empty must not reach it.
     lstFilename->model()->disconnect(this);
     lstFilename->disconnect(this);
+    m_insertion.reset();
     m_driver.reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/BatchStatistics.h"
+#include "batch/OutputDestination.h"
 #include "ui/dialogs/frmLog.h"
 #include "batch/QtPollTimer.h"
 #include "batch/QueueMark.h"
@@ -45,6 +46,7 @@ class PowerCountdown;
 class SystemPower;
 class OptionButton;
 class PictureButton;
+class QueueInsertion;
 class QueueList;
 class QueueKeeper;
 
@@ -64,6 +66,9 @@ public:
     static QString GetLongFileName(const QString& path);
     static QString TrimAtNull(const QString& text);
     void StartConversion(bool FromStart);
+    // Some of what was dropped is still being read or put in (a drop with
+    // folders, or with many files, goes in a part at a time).
+    bool entriesComing() const;
     // The selected position of lstFilename; -1 when nothing is selected.
     int selectedPosition() const;
 
@@ -97,6 +102,10 @@ public:
     // settings; read as each entry starts.
     bool lowPriority() const override;
     void setLowPriority(bool low);
+    // Tools > "Keep Folder Structure", "Save Beside Each Source" and "If the
+    // Output Exists", kept with the settings; read as each entry starts.
+    DestinationRules destinationRules() const;
+    void setDestinationRules(const DestinationRules& rules);
     // Tools > "Pause" / "Resume": the running batch's tools stand still.
     bool batchPaused() const;
     void showExclamation(const std::string& text, const std::string& caption) override;
@@ -250,6 +259,10 @@ public:
     QAction* mmuPause = nullptr;         // "Pause" (Ctrl+P), "Resume" while paused; only while a batch runs
     QMenu* mmuPriority = nullptr;        // "Conversion Priority": "Normal", "Low"
     QActionGroup* mmuPriorityChoices = nullptr;
+    QAction* mmuKeepFolderStructure = nullptr; // "Keep Folder Structure", checkable
+    QAction* mmuSaveBesideSource = nullptr;    // "Save Beside Each Source", checkable
+    QMenu* mmuIfOutputExists = nullptr;        // "If the Output Exists": "Replace", "Keep Both", "Skip"
+    QActionGroup* mmuIfOutputExistsChoices = nullptr;
     QMenu* mmuHelp = nullptr;
     QAction* mmuAbout = nullptr;
 
@@ -314,6 +327,12 @@ private:
     // The program ends: no countdown goes on, no lock stays.
     void endPower();
     void createPauseMenu();
+    // Tools' items for where outputs go, their settings and the output
+    // folder's look while they go beside their sources.
+    void createDestinationMenus();
+    void loadDestinationSettings(const std::function<QString(const QString&, const QString&)>& get);
+    void saveDestinationSettings(const std::function<void(const QString&, const QString&)>& save) const;
+    void showOutputFolderUse();
     void createPriorityMenu();
     void connectHandlers();
 
@@ -395,6 +414,7 @@ private:
     // The batch that converts several at once; it also keeps the batch's
     // output names, either way.
     std::unique_ptr<BatchDriver> m_driver;
+    std::unique_ptr<QueueInsertion> m_insertion;
     QString m_severalError; // the error that ended the starting, shown to the end
     BatchStatistics m_batch;
     QElapsedTimer m_batchClock;

@@ -170,6 +170,7 @@ void frmMain::loadSettings()
     setThoroughCheck(toBoolean(store.get(kThoroughCheckKey, QStringLiteral("False"))).value_or(false));
     setNotifyWhenDone(toBoolean(store.get(kNotifyWhenDoneKey, QStringLiteral("True"))).value_or(true));
     setLowPriority(store.get(kPriorityKey, kNormalPriority).trimmed().compare(kLowPriority, Qt::CaseInsensitive) == 0);
+    loadDestinationSettings([&store](const QString& key, const QString& fallback) { return store.get(key, fallback); });
 }
 
 void frmMain::Form_Unload()
@@ -210,6 +211,7 @@ void frmMain::saveSettings()
     store.save(kThoroughCheckKey, thoroughCheck() ? QStringLiteral("True") : QStringLiteral("False"));
     store.save(kNotifyWhenDoneKey, notifyWhenDone() ? QStringLiteral("True") : QStringLiteral("False"));
     store.save(kPriorityKey, lowPriority() ? kLowPriority : kNormalPriority);
+    saveDestinationSettings([&store](const QString& key, const QString& value) { store.save(key, value); });
 }
 
 bool frmMain::thoroughCheck() const
@@ -260,7 +262,10 @@ AVC* frmMain::converter()
 
 std::string frmMain::outputFolder() const
 {
-    return QFile::encodeName(txtOutput->text()).toStdString();
+    // The entry starting on AVC1 may go elsewhere (beside its source, below
+    // the output folder); otherwise, and as the driver asks, the output folder.
+    const PlannedOutput& planned = m_driver->windowPlan();
+    return QFile::encodeName(planned.name.isEmpty() ? txtOutput->text() : planned.folder).toStdString();
 }
 
 CustomValues frmMain::customValues() const

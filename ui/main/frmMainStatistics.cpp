@@ -168,9 +168,13 @@ void frmMain::showSelectedReason()
     prgSelected->setVisible(selectedRuns);
 
     const QString reason = queueReasonOf(item);
-    const bool show = (mark == QueueMark::Failed || mark == QueueMark::Stopped) && !reason.isEmpty();
-    // The status line shows the last entry's word; this says whose reason it is.
-    const QString word = mark == QueueMark::Failed ? QStringLiteral("Failed: ") : QStringLiteral("Stopped: ");
+    const bool show = (mark == QueueMark::Failed || mark == QueueMark::Stopped || mark == QueueMark::Skipped)
+                      && !reason.isEmpty();
+    // The status line shows the last entry's word; this says whose reason it
+    // is. A skipped entry's reason says so itself.
+    const QString word = mark == QueueMark::Failed    ? QStringLiteral("Failed: ")
+                         : mark == QueueMark::Stopped ? QStringLiteral("Stopped: ")
+                                                      : QString();
     lblReason->setText(show ? word + reason : QString());
     lblReason->setVisible(show);
 }

@@ -6,7 +6,9 @@ QueueMark queueMarkFrom(const QVariant& value)
 {
     bool ok = false;
     const int number = value.toInt(&ok);
-    if (!ok || number < int(QueueMark::None) || number > int(QueueMark::Stopped))
+    const bool known = (number >= int(QueueMark::None) && number <= int(QueueMark::Stopped))
+                       || number == int(QueueMark::Skipped);
+    if (!ok || !known)
         return QueueMark::None;
     return QueueMark(number);
 }
