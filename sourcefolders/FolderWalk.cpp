@@ -5,7 +5,6 @@
 #include "outputfolder/OutputFolderCheck.h"
 #include "platform/TemporaryName.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,18 +14,54 @@
 
 namespace {
 
+// Names as a file manager orders them: letters in any case alike, a run of
+// digits by its value. The same on every system, whatever its locale.
+int compareNames(const QString& a, const QString& b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a.at(i).isDigit() && b.at(j).isDigit()) {
+            const qsizetype startA = i;
+            const qsizetype startB = j;
+            while (i < a.size() && a.at(i).isDigit())
+                ++i;
+            while (j < b.size() && b.at(j).isDigit())
+                ++j;
+            // Without leading zeros, a longer run is a larger number.
+            QStringView numberA = QStringView(a).mid(startA, i - startA);
+            QStringView numberB = QStringView(b).mid(startB, j - startB);
+            while (numberA.size() > 1 && numberA.front() == QLatin1Char('0'))
+                numberA = numberA.mid(1);
+            while (numberB.size() > 1 && numberB.front() == QLatin1Char('0'))
+                numberB = numberB.mid(1);
+            if (numberA.size() != numberB.size())
+                return numberA.size() < numberB.size() ? -1 : 1;
+            if (const int order = numberA.compare(numberB))
+                return order;
+            continue;
+        }
+        const char32_t x = a.at(i).toCaseFolded().unicode();
+        const char32_t y = b.at(j).toCaseFolded().unicode();
+        if (x != y)
+            return x < y ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < a.size() || j < b.size())
+        return i < a.size() ? 1 : -1;
+    return a.compare(b); // the same but for case or zeros: still one order
+}
+
 struct Walker {
     const FolderWalk::Found& found;
     const std::atomic<bool>& cancelled;
-    QCollator collator;
     QSet<QString> walked; // canonical paths
 
-    void sortByName(QFileInfoList& entries) const
+    static void sortByName(QFileInfoList& entries)
     {
-        std::sort(entries.begin(), entries.end(), [this](const QFileInfo& a, const QFileInfo& b) {
-            const int order = collator.compare(a.fileName(), b.fileName());
-            return order != 0 ? order < 0 : a.fileName() < b.fileName();
-        });
+        std::sort(entries.begin(), entries.end(),
+                  [](const QFileInfo& a, const QFileInfo& b) { return compareNames(a.fileName(), b.fileName()) < 0; });
     }
 
     void walk(const QString& path)
@@ -54,8 +89,12 @@ struct Walker {
         }
         if (!here.isEmpty())
             found(std::move(here));
-        for (const QFileInfo& folder : folders)
-            walk(folder.filePath());
+        for (const QFileInfo& folder : folders) {
+            // A leading dot hides a folder on Linux; the same name on
+            // Windows is passed over alike.
+            if (!folder.fileName().startsWith(QLatin1Char('.')))
+                walk(folder.filePath());
+        }
     }
 };
 
@@ -63,9 +102,7 @@ struct Walker {
 
 void FolderWalk::walk(const QString& folder, const Found& found, const std::atomic<bool>& cancelled)
 {
-    Walker walker{found, cancelled, QCollator(), {}};
-    walker.collator.setNumericMode(true);
-    walker.collator.setCaseSensitivity(Qt::CaseInsensitive);
+    Walker walker{found, cancelled, {}};
     walker.walk(folder);
 }
 

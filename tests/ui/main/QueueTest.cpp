@@ -145,6 +145,7 @@ TEST_F(QueueTest, DropQueuesFilesFoldersAndMissingPathsInOrder)
 {
     QDir(inputFolder()).mkpath(QStringLiteral("Sub Folder"));
     QFile(inputPath("Clip One.avi")).open(QIODevice::WriteOnly);
+    QFile(inputPath("Sub Folder/inside.mp4")).open(QIODevice::WriteOnly);
     auto w = openWindow();
     w->AddQueueEntry("/earlier", "x.avi");
 
@@ -153,10 +154,12 @@ TEST_F(QueueTest, DropQueuesFilesFoldersAndMissingPathsInOrder)
                   QUrl::fromLocalFile(inputPath("gone.avi")), QUrl(QStringLiteral("https://example.com/a.avi")),
                   QUrl::fromLocalFile(inputPath("Clip One.avi"))});
     dropOnQueue(*w, data);
+    ASSERT_TRUE(waitForDrop(*w));
 
-    EXPECT_EQ(lines(w->lstFilename), QStringList({"x.avi", "Clip One.avi", "Sub Folder", "", "Clip One.avi"}));
-    EXPECT_EQ(lines(w->lstPath),
-              QStringList({"/earlier", inputFolder(), inputFolder(), inputFolder(), inputFolder()}));
+    // A folder gives the media files in it, where it was dropped.
+    EXPECT_EQ(lines(w->lstFilename), QStringList({"x.avi", "Clip One.avi", "inside.mp4", "", "Clip One.avi"}));
+    EXPECT_EQ(lines(w->lstPath), QStringList({"/earlier", inputFolder(), inputPath("Sub Folder"), inputFolder(),
+                                              inputFolder()}));
     EXPECT_EQ(w->selectedPosition(), -1);
     EXPECT_EQ(w->lblPath->text(), "--.--");
     EXPECT_EQ(w->Label9->text(), "--.--");
