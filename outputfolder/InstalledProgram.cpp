@@ -6,9 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+QString installedMarkName()
+{
+    return QStringLiteral(REELSHIFT_INSTALLED_MARK);
+}
+
 bool isInstalledProgram(const QString& programFolder)
 {
-    return QFileInfo(QDir(programFolder).filePath(QStringLiteral(REELSHIFT_INSTALLED_MARK))).isFile();
+    return QFileInfo(QDir(programFolder).filePath(installedMarkName())).isFile();
 }
 
 bool isInsideInstalledProgram(const QString& folder)

@@ -10,6 +10,8 @@
 // unpacked folder, the Windows per-user install) has no such file; its name
 // is set in outputfolder/CMakeLists.txt.
 bool isInstalledProgram(const QString& programFolder);
+// The file's name.
+QString installedMarkName();
 
 // True when the folder is the installed program's folder or inside it; never
 // for a copy run from its own folder.
