@@ -240,7 +240,7 @@ bool BatchDriver::planEntry(const QPersistentModelIndex& entry, PlannedOutput& p
     // A folder of the entry's own (its source's, or one below the output
     // folder) is made as it starts, and asked whether it can take files; the
     // output folder was asked once, before the batch.
-    if (plan.folder != output) {
+    if (rules.besideSource || plan.folder != output) {
         if (!rules.besideSource)
             QDir().mkpath(plan.folder);
         const QString checked = folderToCheck(plan.folder);

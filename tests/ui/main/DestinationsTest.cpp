@@ -35,14 +35,6 @@ bool isMp3Output(const QString& path)
     return probed.ok && probed.formatName == "mp3" && probed.audio.size() == 1 && probed.duration > 1.5;
 }
 
-QStringList queueLines(const QListWidget* list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
-    return texts;
-}
-
 } // namespace
 
 class DestinationsTest : public MainWindowTest {
@@ -110,8 +102,8 @@ TEST_F(DestinationsTest, ADroppedTreeIsKeptUnderTheOutputFolderAndWithTheQueue)
     {
         auto w = window(rules);
         drop(*w, {inputPath("Holiday"), alone});
-        EXPECT_EQ(queueLines(w->lstFilename), QStringList({"intro.wav", "clip.wav", "clip.wav", "clip.wav", "alone.wav"}));
-        EXPECT_EQ(queueLines(w->lstPath), QStringList({inputPath("Holiday"), inputPath("Holiday/Day 1"),
+        EXPECT_EQ(listLines(w->lstFilename), QStringList({"intro.wav", "clip.wav", "clip.wav", "clip.wav", "alone.wav"}));
+        EXPECT_EQ(listLines(w->lstPath), QStringList({inputPath("Holiday"), inputPath("Holiday/Day 1"),
                                                   inputPath("Holiday/Day 2"), inputPath("Holiday/Day 10"),
                                                   inputFolder()}));
         convert(*w);
@@ -121,7 +113,7 @@ TEST_F(DestinationsTest, ADroppedTreeIsKeptUnderTheOutputFolderAndWithTheQueue)
             EXPECT_TRUE(isMp3Output(out + "/" + made)) << made;
         for (int row = 0; row < 5; ++row)
             EXPECT_EQ(markAt(*w, row), QueueMark::Converted) << row;
-        EXPECT_EQ(queueLines(w->lstFilename).size(), 5);
+        EXPECT_EQ(listLines(w->lstFilename).size(), 5);
         // The same queue again, with the tree not kept: one folder, numbered.
         rules.keepFolderStructure = false;
         w->setDestinationRules(rules);

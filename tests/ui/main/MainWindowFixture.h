@@ -211,6 +211,15 @@ protected:
                                 &window, [prepare](const QModelIndex& current) { prepare(current.row()); });
     }
 
+    // The texts of a list's lines, in order.
+    static QStringList listLines(const QListWidget* list)
+    {
+        QStringList texts;
+        for (int row = 0; row < list->count(); ++row)
+            texts << list->item(row)->text();
+        return texts;
+    }
+
     static QueueMark markAt(const frmMain& window, int row) { return queueMarkOf(window.lstFilename->item(row)); }
     static QString reasonAt(const frmMain& window, int row) { return queueReasonOf(window.lstFilename->item(row)); }
 
