@@ -36,8 +36,8 @@ void BatchDriver::setDestinationRules(std::function<DestinationRules()> rules)
 
 void BatchDriver::setEntriesComing(bool coming)
 {
-    m_coming = coming;
-    if (!coming)
+    m_coming = std::max(0, m_coming + (coming ? 1 : -1));
+    if (m_coming == 0)
         entriesAdded();
 }
 
@@ -131,7 +131,7 @@ void BatchDriver::waitOrEnd()
 {
     // Entries still joining the queue are this batch's too: it ends only
     // once they are all in.
-    if (m_coming && !m_stopStarting) {
+    if (m_coming > 0 && !m_stopStarting) {
         m_waiting = true;
         emit figuresChanged();
         return;

@@ -47,9 +47,10 @@ public:
     // starts; the defaults when not set.
     void setDestinationRules(std::function<DestinationRules()> rules);
 
-    // Entries are still joining the queue (a drop put in a part at a time):
-    // a batch that runs out of entries meanwhile waits for them rather than
-    // ending. entriesAdded: some joined.
+    // Entries are still joining the queue (a drop or a kept queue put in a
+    // part at a time): a batch that runs out of entries meanwhile waits for
+    // them rather than ending. Each true is followed by one false; several
+    // may be coming at once. entriesAdded: some joined.
     void setEntriesComing(bool coming);
     void entriesAdded();
 
@@ -181,7 +182,7 @@ private:
     ProfileHost& m_settings;
     std::function<std::string()> m_profileName;
     std::function<DestinationRules()> m_rules;
-    bool m_coming = false;  // entries are still joining the queue
+    int m_coming = 0;       // what is still putting entries into the queue
     bool m_waiting = false; // the batch waits for them
     std::vector<std::unique_ptr<ConversionSlot>> m_slots;
     int m_slotsInUse = 0;

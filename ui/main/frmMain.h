@@ -6,6 +6,7 @@
 #include "batch/QtPollTimer.h"
 #include "batch/QueueMark.h"
 #include "outputfolder/DefaultOutputFolder.h"
+#include "ui/keptqueue/KeptEntry.h"
 #include "ui/power/CountdownClock.h"
 #include "ui/power/PowerAction.h"
 
@@ -341,6 +342,8 @@ private:
     // Once the window shows: offers the queue an earlier run left, then keeps
     // the queue from then on.
     void offerKeptQueue();
+    // Puts the kept entries back from the one at from on, a part per turn.
+    void restoreKeptQueue(const std::shared_ptr<const KeptEntries>& kept, qsizetype from);
     void showKeptQueueTrouble(const QString& trouble);
     void loadSettings();
     void saveSettings();
