@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 frmMain::frmMain(QWidget* parent)
@@ -73,6 +74,11 @@ frmMain::frmMain(QWidget* parent)
 
 frmMain::~frmMain()
 {
+    // The kept queue's reading uses the keeper, which goes with the window.
+    if (m_keptQueueReading) {
+        m_keptQueueReading->wait();
+        delete m_keptQueueReading;
+    }
     // The converter borrows m_pollTimer: it must go first.
     AVC1.reset();
     // The lists go with the window's widgets, after this part: what they

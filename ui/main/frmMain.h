@@ -39,6 +39,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QProgressBar;
+class QThread;
 class QTimer;
 class BatchDriver;
 class DoneNotifier;
@@ -342,6 +343,7 @@ private:
     // Once the window shows: offers the queue an earlier run left, then keeps
     // the queue from then on.
     void offerKeptQueue();
+    void askAboutKeptQueue(const KeptEntries& kept);
     // Puts the kept entries back from the one at from on, a part per turn.
     void restoreKeptQueue(const std::shared_ptr<const KeptEntries>& kept, qsizetype from);
     void showKeptQueueTrouble(const QString& trouble);
@@ -425,6 +427,7 @@ private:
     bool m_centred = false;
     std::unique_ptr<QueueKeeper> m_queueKeeper;
     bool m_keptQueueOffered = false;
+    QThread* m_keptQueueReading = nullptr; // while the kept queue is read
     DefaultOutputFolder m_defaultOutputFolder;
     std::unique_ptr<KeepAwake> m_keepAwake;
     std::unique_ptr<DoneNotifier> m_doneNotifier;

@@ -7,6 +7,7 @@
 #include "ui/keptqueue/QueueKeeper.h"
 
 #include <QLabel>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -16,8 +17,23 @@ void frmMain::offerKeptQueue()
 {
     connect(m_queueKeeper.get(), &QueueKeeper::troubleChanged, this, &frmMain::showKeptQueueTrouble);
     showKeptQueueTrouble(m_queueKeeper->trouble());
+    // Read and checked on a thread of its own: thousands of kept entries
+    // would hold the window as long as that takes. Nothing else reads or
+    // writes the kept queue until it is asked about.
+    auto kept = std::make_shared<KeptEntries>();
+    m_keptQueueReading = QThread::create([this, kept] { *kept = m_queueKeeper->takeKept(); });
+    connect(m_keptQueueReading, &QThread::finished, this, [this, kept] {
+        m_keptQueueReading->wait();
+        delete m_keptQueueReading;
+        m_keptQueueReading = nullptr;
+        askAboutKeptQueue(*kept);
+    });
+    m_keptQueueReading->start();
+}
+
+void frmMain::askAboutKeptQueue(const KeptEntries& kept)
+{
     // Nothing is taken when another copy owns the kept queue.
-    const KeptEntries kept = m_queueKeeper->takeKept();
     const auto left = std::count_if(kept.begin(), kept.end(), [](const KeptEntry& e) { return e.notConverted(); });
     // A queue that was all done is not worth a question.
     if (left > 0) {
@@ -25,10 +41,9 @@ void frmMain::offerKeptQueue()
             showPrompt(QStringLiteral("%1 files were left in the queue last time. Put them back?").arg(left),
                        kApplicationTitle, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes) {
-            // From the next turn on, a part at a time: reading the file and
-            // filling the lists with thousands of entries at once would hold
-            // the window several times as long. A batch started meanwhile
-            // waits for the rest.
+            // From the next turn on, a part at a time: filling the lists
+            // with thousands of entries at once would hold the window several
+            // times as long. A batch started meanwhile waits for the rest.
             m_driver->setEntriesComing(true);
             restoreKeptQueue(std::make_shared<const KeptEntries>(kept), 0);
             return;
