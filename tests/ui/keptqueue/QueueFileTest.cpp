@@ -2,6 +2,7 @@
 // not a whole file of this version is recognised as such.
 #include "KeptEntryPrint.h"
 
+#include "ui/keptqueue/KeptExtras.h"
 #include "ui/keptqueue/QueueFile.h"
 
 #include <QCryptographicHash>
@@ -269,3 +270,31 @@ TEST(QueueFile, FullDiskLeavesTheOldFileAndReportsTheFailure)
     }
 }
 #endif
+
+// What an earlier version's queue file cannot hold (a base folder, the
+// "Skipped" mark) is kept beside it: the queue file still reads whole, with
+// the nearest mark that version knows, and only the file it was written with
+// gets the rest back.
+TEST(KeptExtrasTest, BaseFoldersAndNewMarksComeBackBesideAQueueFileAnEarlierVersionReads)
+{
+    KeptEntries entries(3);
+    entries[0] = {"clip.mp4", "/v/Holiday/Day 1", QueueMark::Skipped, "Skipped: clip.mp4.avi is already there"};
+    entries[0].baseFolder = "/v";
+    entries[1] = {"a\tb.avi", "/v", QueueMark::Converted, ""};
+    entries[2] = {"c.avi", "/w/Tree", QueueMark::None, ""};
+    entries[2].baseFolder = "/w\nwith a line break";
+
+    const QByteArray data = QueueFile::encode(entries);
+    QueueFile::Contents read = QueueFile::decode(data);
+    ASSERT_EQ(read.state, QueueFile::State::Readable);
+    EXPECT_EQ(read.entries[0].mark, QueueMark::None) << "an earlier version's nearest mark";
+    EXPECT_TRUE(read.entries[0].baseFolder.isEmpty());
+
+    const QByteArray extras = KeptExtras::encode(entries, QueueFile::stampOf(data));
+    KeptEntries other = read.entries;
+    KeptExtras::decode(extras, other, "entries 3 sha256 0000");
+    EXPECT_EQ(other, read.entries) << "the extras of another queue file";
+    KeptExtras::decode(extras, read.entries, read.stamp);
+    EXPECT_EQ(read.entries, entries);
+    EXPECT_FALSE(read.entries[0].notConverted()) << "skipped is not left unconverted";
+}
