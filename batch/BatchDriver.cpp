@@ -2,8 +2,12 @@
 
 #include "ConversionSlot.h"
 
+#include "outputfolder/OutputFolderCheck.h"
+#include "profiles/ProfileTable.h"
+
 #include <QAbstractItemModel>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QUuid>
 
@@ -23,6 +27,26 @@ BatchDriver::~BatchDriver() = default;
 void BatchDriver::setProfileName(std::function<std::string()> profileName)
 {
     m_profileName = std::move(profileName);
+}
+
+void BatchDriver::setDestinationRules(std::function<DestinationRules()> rules)
+{
+    m_rules = std::move(rules);
+}
+
+void BatchDriver::setEntriesComing(bool coming)
+{
+    m_coming = std::max(0, m_coming + (coming ? 1 : -1));
+    if (m_coming == 0)
+        entriesAdded();
+}
+
+void BatchDriver::entriesAdded()
+{
+    // Only a batch that ran out of entries is woken: one that runs takes
+    // them in turn.
+    if (m_running && m_waiting)
+        fillOrEnd();
 }
 
 void BatchDriver::setWindowLane(WindowLane lane)
@@ -61,6 +85,7 @@ void BatchDriver::startSlots(int count)
     m_slotsInUse = count;
 
     m_running = true;
+    m_waiting = false;
     m_stopStarting = false;
     m_started.clear();
     m_lastStarted = QPersistentModelIndex();
@@ -83,17 +108,31 @@ void BatchDriver::startSelected(bool fromStart)
         m_stopStarting = false;
         emit batchStarting();
     }
+    m_waiting = false;
     startOnWindow();
     if (m_lane.running())
         emit figuresChanged();
     else
-        end();
+        waitOrEnd();
 }
 
 void BatchDriver::fillOrEnd()
 {
+    m_waiting = false;
     fillSlots();
     if (runningCount() > 0 || (m_follow && m_lane.running())) {
+        emit figuresChanged();
+        return;
+    }
+    waitOrEnd();
+}
+
+void BatchDriver::waitOrEnd()
+{
+    // Entries still joining the queue are this batch's too: it ends only
+    // once they are all in.
+    if (m_coming > 0 && !m_stopStarting) {
+        m_waiting = true;
         emit figuresChanged();
         return;
     }
@@ -103,6 +142,7 @@ void BatchDriver::fillOrEnd()
 void BatchDriver::end()
 {
     m_running = false;
+    m_waiting = false;
     setPaused(false);
     emit batchEnded();
 }
@@ -120,35 +160,45 @@ void BatchDriver::fillSlots()
         return;
     }
     m_filling = true;
-    for (int i = 0; i < m_slotsInUse && !m_stopStarting; ++i) {
+    bool entriesLeft = true;
+    for (int i = 0; i < m_slotsInUse && !m_stopStarting && entriesLeft; ++i) {
         ConversionSlot& slot = *m_slots[std::size_t(i)];
         if (slot.running())
             continue;
-        const QPersistentModelIndex next = nextEntry();
-        if (!next.isValid())
-            break;
-        startInSlot(slot, next);
+        // An entry that ends as it starts (skipped) leaves the slot free.
+        for (;;) {
+            const QPersistentModelIndex next = nextEntry();
+            if (!next.isValid()) {
+                entriesLeft = false;
+                break;
+            }
+            if (startInSlot(slot, next))
+                break;
+        }
     }
     m_filling = false;
 }
 
-void BatchDriver::startInSlot(ConversionSlot& slot, const QPersistentModelIndex& entry)
+bool BatchDriver::startInSlot(ConversionSlot& slot, const QPersistentModelIndex& entry)
 {
     m_started.insert(entry);
     m_lastStarted = entry;
     emit entryStarting(entry);
 
+    PlannedOutput plan;
+    if (!planEntry(entry, plan))
+        return false;
     const int row = entry.row();
     const QModelIndex folder = m_folders.index(row, 0);
     const int errorsBefore = m_errorEvents;
     slot.start(entry, m_names.index(row, 0).data().toString(), folder.isValid() ? folder.data().toString() : QString(),
-               m_profileName ? m_profileName() : std::string());
+               m_profileName ? m_profileName() : std::string(), plan);
     if (slot.running()) {
         if (m_paused)
             slot.converter()->PauseConvert();
         if (!slot.note().isEmpty())
             emit entryRenamed(entry, slot.note());
-        return;
+        return true;
     }
     if (m_errorEvents == errorsBefore) {
         // A profile the table does not hold: it said so, and every further
@@ -157,19 +207,84 @@ void BatchDriver::startInSlot(ConversionSlot& slot, const QPersistentModelIndex&
         m_stopStarting = true;
         emit entryNotStarted(entry);
     }
+    return true;
+}
+
+bool BatchDriver::planEntry(const QPersistentModelIndex& entry, PlannedOutput& plan)
+{
+    // Without a profile the table holds, the table says so as it starts.
+    const ProfileEntry* profile = findProfile(m_profileName ? m_profileName() : std::string());
+    if (!entry.isValid() || !profile)
+        return true;
+    auto decoded = [](const std::string& text) { return QFile::decodeName(QByteArray::fromStdString(text)); };
+    const DestinationRules rules = m_rules ? m_rules() : DestinationRules();
+    const QString extension = decoded(profile->custom ? customProfile(m_settings.customValues()).extension
+                                                      : profile->extension);
+    const QModelIndex folderLine = m_folders.index(entry.row(), 0);
+    const QString sourceFolder = folderLine.data().toString();
+    const QString sourceName = entry.data().toString();
+    const QString output = decoded(m_settings.outputFolder());
+
+    plan.folder = destinationFolder(rules, output, sourceFolder, folderLine.data(QueueBaseFolderRole).toString());
+    plan.name = m_outputNames.take(plan.folder, sourceName, extension, entry,
+                                   rules.existing == ExistingOutput::KeepBoth);
+    const QString plain = sourceName + extension;
+    const auto endAs = [&](QueueMark mark, const QString& reason) {
+        if (mark == QueueMark::Failed)
+            emit runRecorded(entry, recordOfRun(nullptr, mark, reason, QDateTime::currentMSecsSinceEpoch()));
+        emit entryEnded(entry, mark, reason, QString());
+        return false;
+    };
+    if (rules.existing == ExistingOutput::Skip && BatchOutputNames::exists(plan.folder, plan.name))
+        return endAs(QueueMark::Skipped, tr("Skipped: %1 is already there").arg(plan.name));
+    // A folder of the entry's own (its source's, or one below the output
+    // folder) is made as it starts, and asked whether it can take files; the
+    // output folder was asked once, before the batch.
+    if (rules.besideSource || plan.folder != output) {
+        if (!rules.besideSource)
+            QDir().mkpath(plan.folder);
+        const QString checked = folderToCheck(plan.folder);
+        const OutputFolderProblem problem = outputFolderProblem(checked);
+        if (problem != OutputFolderProblem::None)
+            return endAs(QueueMark::Failed, outputFolderReason(checked, problem));
+    }
+    if (plan.name != plain) {
+        plan.note = rules.existing == ExistingOutput::KeepBoth && BatchOutputNames::exists(plan.folder, plain)
+                        ? tr("Saved as \"%1\": \"%2\" is already there").arg(plan.name, plain)
+                        : QStringLiteral("Saved as \"%1\": another file of this batch is saved as \"%2\"")
+                              .arg(plan.name, plain);
+    }
+    return true;
 }
 
 void BatchDriver::startOnWindow()
 {
-    const int row = m_lane.selectedRow();
-    const QPersistentModelIndex entry = row >= 0 ? QPersistentModelIndex(m_names.index(row, 0)) : QPersistentModelIndex();
-    m_windowEntry = entry;
-    m_windowNote.clear();
-    m_windowStarted = QDateTime::currentMSecsSinceEpoch();
-    emit entryStarting(entry);
+    // An entry that ends as it starts (skipped) moves the batch on to the
+    // next one.
+    PlannedOutput plan;
+    for (;;) {
+        const int row = m_lane.selectedRow();
+        const QPersistentModelIndex entry = row >= 0 ? QPersistentModelIndex(m_names.index(row, 0)) : QPersistentModelIndex();
+        m_windowEntry = entry;
+        m_windowNote.clear();
+        m_windowStarted = QDateTime::currentMSecsSinceEpoch();
+        emit entryStarting(entry);
+        plan = PlannedOutput();
+        if (planEntry(entry, plan))
+            break;
+        m_windowEntry = QPersistentModelIndex();
+        const QPersistentModelIndex next = nextEntry();
+        if (m_stopStarting || !next.isValid())
+            return;
+        m_lane.moveOn(next.row());
+    }
 
+    const QPersistentModelIndex entry = m_windowEntry;
     const int errorsBefore = m_errorEvents;
+    // The profile table reads the planned folder and name as it starts.
+    m_windowPlan = plan;
     m_lane.convertSelected();
+    m_windowPlan = PlannedOutput();
     // A profile the table does not hold, or a tool that could not be started,
     // leaves the converter idle without an event: nothing runs.
     if (!m_lane.running() && m_errorEvents == errorsBefore) {
@@ -211,6 +326,10 @@ void BatchDriver::windowErrorEvent(const QString& message)
 std::string BatchDriver::takeWindowOutputName(const std::string& folder, const std::string& sourceName,
                                               const std::string& extension)
 {
+    if (!m_windowPlan.name.isEmpty()) {
+        m_windowNote = m_windowPlan.note;
+        return QFile::encodeName(m_windowPlan.name).toStdString();
+    }
     return takeOutputName(m_windowEntry, folder, sourceName, extension, m_windowNote);
 }
 

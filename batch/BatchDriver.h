@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BatchOutputNames.h"
+#include "OutputDestination.h"
 
 #include "engine/AVC.h"
 #include "batch/QueueMark.h"
@@ -42,6 +43,17 @@ public:
     // The profile an entry is converted with, read as that entry starts.
     void setProfileName(std::function<std::string()> profileName);
 
+    // Where outputs go and what a file already there means, read as each entry
+    // starts; the defaults when not set.
+    void setDestinationRules(std::function<DestinationRules()> rules);
+
+    // Entries are still joining the queue (a drop or a kept queue put in a
+    // part at a time): a batch that runs out of entries meanwhile waits for
+    // them rather than ending. Each true is followed by one false; several
+    // may be coming at once. entriesAdded: some joined.
+    void setEntriesComing(bool coming);
+    void entriesAdded();
+
     // What the window lends for one at a time.
     struct WindowLane {
         std::function<bool()> running;        // its converter's tool runs
@@ -62,6 +74,9 @@ public:
     void windowErrorEvent(const QString& message);
     // The entry on the window's converter; invalid when none, or removed.
     const QPersistentModelIndex& windowEntry() const { return m_windowEntry; }
+    // Where the entry starting on the window's converter writes; no name
+    // while none is being started (or it goes where it always did).
+    const PlannedOutput& windowPlan() const { return m_windowPlan; }
     // The output name the entry on the window's converter takes.
     std::string takeWindowOutputName(const std::string& folder, const std::string& sourceName,
                                      const std::string& extension);
@@ -148,13 +163,19 @@ private:
     void startSlots(int count);
     void fillOrEnd();
     bool inBatch(const QPersistentModelIndex& entry) const;
+    // Finds where the entry's output goes as it starts. False when it is not
+    // to run: its output is there and is skipped, or its folder cannot take
+    // files; it has then ended so.
+    bool planEntry(const QPersistentModelIndex& entry, PlannedOutput& plan);
+    void waitOrEnd();
     QPersistentModelIndex firstInBatch() const;
     // The record of a run that ended on converter (null: it never started).
     RunRecord recordOfRun(const AVC* converter, QueueMark mark, const QString& reason, qint64 started) const;
     void fillSlots();
     void startOnWindow();
     void end();
-    void startInSlot(ConversionSlot& slot, const QPersistentModelIndex& entry);
+    // False when the entry ended without running (see planEntry).
+    bool startInSlot(ConversionSlot& slot, const QPersistentModelIndex& entry);
     QPersistentModelIndex nextEntry() const;
     int entriesNotStarted() const;
     ConversionSlot* leadSlot() const;
@@ -167,6 +188,9 @@ private:
     const QAbstractItemModel& m_folders;
     ProfileHost& m_settings;
     std::function<std::string()> m_profileName;
+    std::function<DestinationRules()> m_rules;
+    int m_coming = 0;       // what is still putting entries into the queue
+    bool m_waiting = false; // the batch waits for them
     std::vector<std::unique_ptr<ConversionSlot>> m_slots;
     int m_slotsInUse = 0;
     bool m_running = false;
@@ -182,6 +206,7 @@ private:
     WindowLane m_lane;
     QPersistentModelIndex m_windowEntry; // follows moves, invalid once removed
     QString m_windowNote;                // why its output has another name
+    PlannedOutput m_windowPlan;          // while its start is being made
     qint64 m_windowStarted = 0;
     BatchOutputNames m_outputNames;
 };

@@ -1,6 +1,9 @@
 #include "BatchOutputNames.h"
 
+#include "OutputDestination.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -18,19 +21,27 @@ void BatchOutputNames::clear()
 }
 
 QString BatchOutputNames::take(const QString& folder, const QString& sourceName, const QString& extension,
-                               const QPersistentModelIndex& entry)
+                               const QPersistentModelIndex& entry, bool avoidExisting)
 {
     for (int n = 1;; ++n) {
         const QString name = n == 1 ? sourceName + extension : numbered(sourceName, extension, n);
         const QString key = keyOf(folder, name);
         const auto taken = m_taken.constFind(key);
         if (taken == m_taken.constEnd()) {
+            if (avoidExisting && exists(folder, name))
+                continue;
             m_taken.insert(key, entry);
             return name;
         }
         if (*taken == entry)
             return name;
     }
+}
+
+bool BatchOutputNames::exists(const QString& folder, const QString& name)
+{
+    const QFileInfo file(QDir(folderToCheck(folder)).filePath(name));
+    return file.exists() || file.isSymLink();
 }
 
 QString BatchOutputNames::numbered(const QString& sourceName, const QString& extension, int n)

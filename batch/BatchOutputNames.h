@@ -17,9 +17,13 @@ public:
     void clear();
 
     // Takes the output name for the entry's source in the folder and returns
-    // it (no folder).
+    // it (no folder). avoidExisting: a name whose file is already in the folder
+    // is passed over as well (Tools > "If the Output Exists" at "Keep Both").
     QString take(const QString& folder, const QString& sourceName, const QString& extension,
-                 const QPersistentModelIndex& entry);
+                 const QPersistentModelIndex& entry, bool avoidExisting = false);
+
+    // A file (or a link, even a broken one) of that name is in the folder.
+    static bool exists(const QString& folder, const QString& name);
 
     // The source's name with " (n)" before its extension, then the profile's.
     static QString numbered(const QString& sourceName, const QString& extension, int n);

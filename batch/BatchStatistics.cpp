@@ -64,6 +64,9 @@ void BatchStatistics::count(QueueMark outcome)
     case QueueMark::ConvertedWithProblems:
         ++m_withProblems;
         break;
+    case QueueMark::Skipped:
+        ++m_skipped;
+        break;
     case QueueMark::None:
     case QueueMark::Running:
         break;
@@ -119,19 +122,14 @@ std::optional<qint64> BatchStatistics::timeLeftAtPace(qint64 now, double done, d
 
 QString BatchStatistics::summary() const
 {
-    // Counted apart, and named only when there are some: most batches have none.
-    if (m_withProblems > 0)
-        return QCoreApplication::translate("BatchStatistics", "%1 converted, %2 with problems, %3 failed, %4 stopped in %5")
-            .arg(m_converted)
-            .arg(m_withProblems)
-            .arg(m_failed)
-            .arg(m_stopped)
-            .arg(formatDuration(elapsed(m_end)));
-    return QStringLiteral("%1 converted, %2 failed, %3 stopped in %4")
-        .arg(m_converted)
-        .arg(m_failed)
-        .arg(m_stopped)
-        .arg(formatDuration(elapsed(m_end)));
+    // Files converted with problems and skipped ones are counted apart, and
+    // named only when there are some: most batches have none.
+    const auto tr = [](const char* text) { return QCoreApplication::translate("BatchStatistics", text); };
+    const QString withProblems = m_withProblems > 0 ? tr(", %1 with problems").arg(m_withProblems) : QString();
+    const QString skipped = m_skipped > 0 ? tr(", %1 skipped").arg(m_skipped) : QString();
+    return tr("%1 converted%2, %3 failed, %4 stopped%5 in %6")
+        .arg(QString::number(m_converted), withProblems, QString::number(m_failed), QString::number(m_stopped),
+             skipped, formatDuration(elapsed(m_end)));
 }
 
 QString BatchStatistics::formatDuration(qint64 milliseconds)

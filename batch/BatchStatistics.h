@@ -30,7 +30,8 @@ public:
     int failed() const { return m_failed; }
     int stopped() const { return m_stopped; }
     int withProblems() const { return m_withProblems; } // converted with problems
-    int ended() const { return m_converted + m_withProblems + m_failed + m_stopped; }
+    int skipped() const { return m_skipped; }
+    int ended() const { return m_converted + m_withProblems + m_failed + m_stopped + m_skipped; }
 
     // How long the batch has run; at its end, how long it took.
     qint64 elapsed(qint64 now) const;
@@ -44,7 +45,8 @@ public:
     std::optional<qint64> timeLeftAtPace(qint64 now, double done, double left) const;
 
     // "2 converted, 1 failed, 1 stopped in 0:42"; with files converted with
-    // problems, "2 converted, 1 with problems, 1 failed, 1 stopped in 0:42"
+    // problems or skipped, "2 converted, 1 with problems, 1 failed, 1 stopped,
+    // 3 skipped in 0:42"
     QString summary() const;
 
     // "0:07", "12:34", "1:02:03"
@@ -64,6 +66,7 @@ private:
     int m_failed = 0;
     int m_stopped = 0;
     int m_withProblems = 0;
+    int m_skipped = 0;
     qint64 m_pausedTotal = 0;
     qint64 m_pausedAt = -1;
 };

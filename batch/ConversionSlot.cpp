@@ -26,14 +26,16 @@ ConversionSlot::~ConversionSlot()
 }
 
 void ConversionSlot::start(const QPersistentModelIndex& entry, const QString& fileName, const QString& directory,
-                           const std::string& profileName)
+                           const std::string& profileName, const PlannedOutput& plan)
 {
     m_entry = entry;
+    m_plan = plan;
     m_fileName = QFile::encodeName(fileName).toStdString();
     m_directory = QFile::encodeName(directory).toStdString();
     m_note.clear();
     m_started = QDateTime::currentMSecsSinceEpoch();
     m_profileConverter.ConvertWithProfile(profileName);
+    m_plan = PlannedOutput();
 }
 
 bool ConversionSlot::running() const
@@ -70,6 +72,8 @@ std::string ConversionSlot::selectedDirectory() const
 
 std::string ConversionSlot::outputFolder() const
 {
+    if (!m_plan.name.isEmpty())
+        return QFile::encodeName(m_plan.folder).toStdString();
     return m_settings.outputFolder();
 }
 
@@ -101,5 +105,9 @@ void ConversionSlot::showExclamation(const std::string& text, const std::string&
 std::string ConversionSlot::outputFileName(const std::string& folder, const std::string& sourceName,
                                            const std::string& extension)
 {
+    if (!m_plan.name.isEmpty()) {
+        m_note = m_plan.note;
+        return QFile::encodeName(m_plan.name).toStdString();
+    }
     return m_driver.takeOutputName(m_entry, folder, sourceName, extension, m_note);
 }

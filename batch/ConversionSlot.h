@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutputDestination.h"
 #include "QtPollTimer.h"
 
 #include "engine/AVC.h"
@@ -27,10 +28,11 @@ public:
     ConversionSlot(const ConversionSlot&) = delete;
     ConversionSlot& operator=(const ConversionSlot&) = delete;
 
-    // Converts the entry (whose name and folder are given) with the profile.
+    // Converts the entry (whose name and folder are given) with the profile,
+    // into the planned folder and name (when the plan has a name).
     // Running afterwards unless the profile table or the converter refused.
     void start(const QPersistentModelIndex& entry, const QString& fileName, const QString& directory,
-               const std::string& profileName);
+               const std::string& profileName, const PlannedOutput& plan = PlannedOutput());
     // The tool runs: the converter has its poll timer on.
     bool running() const;
     // The entry being converted; invalid when idle or once it was removed.
@@ -71,5 +73,6 @@ private:
     std::string m_fileName;
     std::string m_directory;
     QString m_note;
+    PlannedOutput m_plan;
     qint64 m_started = 0;
 };

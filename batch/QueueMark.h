@@ -5,11 +5,20 @@
 // How a queue entry's latest run ended, or that it is running now. Kept on the
 // entry's item in lstFilename, beside its failure reason.
 // ConvertedWithProblems: the file is in place, but the source was found cut
-// off or damaged.
-enum class QueueMark { None = 0, Running = 1, Converted = 2, Failed = 3, Stopped = 4, ConvertedWithProblems = 5 };
+// off or damaged. Skipped: not converted, its output was already there
+// (Tools > "If the Output Exists" at "Skip").
+enum class QueueMark {
+    None = 0,
+    Running = 1,
+    Converted = 2,
+    Failed = 3,
+    Stopped = 4,
+    ConvertedWithProblems = 5,
+    Skipped = 6
+};
 
 // The newest mark this version knows: a number above it is none of its.
-constexpr QueueMark kLastQueueMark = QueueMark::ConvertedWithProblems;
+constexpr QueueMark kLastQueueMark = QueueMark::Skipped;
 
 // Item data roles of the entries of lstFilename.
 constexpr int QueueMarkRole = Qt::UserRole + 1;   // int(QueueMark)
@@ -24,3 +33,7 @@ constexpr int QueuePausedRole = Qt::UserRole + 4;
 // SharedRunRecord: the entry's latest run, from its end on; absent while it has
 // never run.
 constexpr int QueueRunRole = Qt::UserRole + 5;
+// QString, on the entry's line of lstPath: the folder above the one it came
+// in with (a dropped folder's parent), so its output can keep the tree below;
+// absent for a file that came alone.
+constexpr int QueueBaseFolderRole = Qt::UserRole;

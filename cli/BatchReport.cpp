@@ -9,6 +9,7 @@ QString BatchReport::markText(QueueMark mark)
     switch (mark) {
     case QueueMark::Converted: return tr("Converted");
     case QueueMark::ConvertedWithProblems: return tr("Converted with problems");
+    case QueueMark::Skipped: return tr("Skipped");
     case QueueMark::Failed: return tr("Failed");
     case QueueMark::Stopped: return tr("Stopped");
     default: return tr("Ended");

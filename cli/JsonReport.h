@@ -52,6 +52,7 @@ private:
         switch (mark) {
         case QueueMark::Converted: return QStringLiteral("converted");
         case QueueMark::ConvertedWithProblems: return QStringLiteral("convertedWithProblems");
+        case QueueMark::Skipped: return QStringLiteral("skipped");
         case QueueMark::Failed: return QStringLiteral("failed");
         case QueueMark::Stopped: return QStringLiteral("stopped");
         default: return QString::number(int(mark));

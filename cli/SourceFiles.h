@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// The files a command line names: each file as it is, each folder as its
-// media files, by name (its subfolders are not entered). Paths come back
-// absolute, with the platform's separators.
+// The files a command line names: each file as it is, each folder as the
+// media files in it and its subfolders, as a drop of it queues them in the
+// window. Paths come back absolute, with the platform's separators.
 struct SourceFiles {
     Q_DECLARE_TR_FUNCTIONS(SourceFiles)
 public:
@@ -14,7 +14,4 @@ public:
     QStringList notes; // what was left out, and why
 
     static SourceFiles gather(const QStringList& given, const QString& currentFolder);
-    // Whether a file's extension is one of the sound and video files a
-    // folder is taken for.
-    static bool isMediaFile(const QString& name);
 };

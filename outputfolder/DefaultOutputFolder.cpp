@@ -1,5 +1,6 @@
 #include "DefaultOutputFolder.h"
 
+#include "InstalledProgram.h"
 #include "OutputFolderCheck.h"
 
 #include "platform/FileQueries.h"
@@ -12,6 +13,10 @@
 DefaultOutputFolder defaultOutputFolder(const QString& programFolder)
 {
     const QString separator(QLatin1Char(platform::kPathSeparator));
+    const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    const DefaultOutputFolder inVideos{QDir(videos).filePath(QStringLiteral("Reelshift")) + separator, true};
+    if (isInstalledProgram(programFolder))
+        return inVideos;
     const QString media = programFolder + separator + QStringLiteral("Media") + separator;
     const std::string mediaFolder = QFile::encodeName(media).toStdString();
     // Only the one folder is made, never its parents.
@@ -19,6 +24,5 @@ DefaultOutputFolder defaultOutputFolder(const QString& programFolder)
         platform::makeDirectory(mediaFolder);
     if (outputFolderProblem(media) == OutputFolderProblem::None)
         return {media, false};
-    const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    return {QDir(videos).filePath(QStringLiteral("Reelshift")) + separator, true};
+    return inVideos;
 }

@@ -1,5 +1,8 @@
 #include "OutputFolderCheck.h"
 
+#include "InstalledProgram.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -11,7 +14,10 @@ OutputFolderProblem outputFolderProblem(const QString& folder)
         return OutputFolderProblem::Missing;
     if (!info.isDir())
         return OutputFolderProblem::NotAFolder;
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".reelshift-probe-XXXXXX")));
+    // Before the probe, which would itself be a write there.
+    if (isInsideInstalledProgram(folder))
+        return OutputFolderProblem::InstalledProgram;
+    QTemporaryFile probe(QDir(folder).filePath(QLatin1String(kProbeNamePrefix) + QStringLiteral("XXXXXX")));
     if (!probe.open())
         return OutputFolderProblem::NotWritable;
     return OutputFolderProblem::None;
@@ -30,6 +36,11 @@ QString outputFolderProblemText(const QString& folder, OutputFolderProblem probl
     case OutputFolderProblem::NotWritable:
         what = QStringLiteral("Converted files cannot be written to the output folder:");
         break;
+    case OutputFolderProblem::InstalledProgram:
+        what = QCoreApplication::translate("OutputFolder",
+                                           "The output folder is the installed program's own folder, where "
+                                           "nothing is written:");
+        break;
     case OutputFolderProblem::None:
         return {};
     }
@@ -43,4 +54,22 @@ QString outputFolderMessage(const QString& folder, OutputFolderProblem problem)
     return outputFolderProblemText(folder, problem)
            + QStringLiteral("\n\nChoose another folder with the Select Folder... button or with "
                             "Tools > Select Folder..., then convert again.");
+}
+
+QString outputFolderReason(const QString& folder, OutputFolderProblem problem)
+{
+    const QString shown = QDir::toNativeSeparators(folder);
+    switch (problem) {
+    case OutputFolderProblem::Missing:
+        return QCoreApplication::translate("OutputFolder", "the folder %1 does not exist").arg(shown);
+    case OutputFolderProblem::NotAFolder:
+        return QCoreApplication::translate("OutputFolder", "%1 is a file, not a folder").arg(shown);
+    case OutputFolderProblem::NotWritable:
+        return QCoreApplication::translate("OutputFolder", "files cannot be written to the folder %1").arg(shown);
+    case OutputFolderProblem::InstalledProgram:
+        return QCoreApplication::translate("OutputFolder", "%1 is the installed program's own folder").arg(shown);
+    case OutputFolderProblem::None:
+        break;
+    }
+    return {};
 }

@@ -47,4 +47,25 @@ bool isTemporaryName(const std::string& fileName, const std::string& name, unsig
     return true;
 }
 
+bool looksLikeTemporaryName(const std::string& fileName)
+{
+    static const std::string part = ".part-";
+    const std::size_t at = fileName.rfind(part);
+    if (fileName.empty() || fileName[0] != '.' || at == std::string::npos || at == 0)
+        return false;
+    std::size_t i = at + part.size();
+    const std::size_t digits = i;
+    while (i < fileName.size() && fileName[i] >= '0' && fileName[i] <= '9')
+        ++i;
+    if (i == digits || i >= fileName.size() || fileName[i] != '-')
+        return false;
+    ++i;
+    for (std::size_t n = 0; n < kTemporaryNameLetters; ++n, ++i) {
+        if (i >= fileName.size() || !isLetterOrDigit(fileName[i]))
+            return false;
+    }
+    // Then the name's own extension, if any: one dot and no other.
+    return i == fileName.size() || (fileName[i] == '.' && fileName.find('.', i + 1) == std::string::npos);
+}
+
 } // namespace platform

@@ -24,4 +24,8 @@ std::string temporaryName(const std::string& name, unsigned long processId, cons
 // some kTemporaryNameLetters ASCII letters or digits.
 bool isTemporaryName(const std::string& fileName, const std::string& name, unsigned long processId);
 
+// True when FILENAME has the form of a temporary name of any file and process,
+// so that a folder's walk can pass over what a tool is writing or left behind.
+bool looksLikeTemporaryName(const std::string& fileName);
+
 } // namespace platform

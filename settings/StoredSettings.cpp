@@ -11,6 +11,9 @@ const QString kNotifyWhenDoneKey = QStringLiteral("NotifyWhenDone");
 const QString kPriorityKey = QStringLiteral("ConversionPriority");
 const QString kLowPriority = QStringLiteral("Low");
 const QString kNormalPriority = QStringLiteral("Normal");
+const QString kKeepFolderStructureKey = QStringLiteral("KeepFolderStructure");
+const QString kSaveBesideSourceKey = QStringLiteral("SaveBesideEachSource");
+const QString kIfOutputExistsKey = QStringLiteral("IfOutputExists");
 
 SettingsStore::SettingsStore()
     : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Reelshift"), QStringLiteral("Reelshift"))
@@ -75,10 +78,35 @@ StoredSettings readSettings(const Get& get)
     s.keepFileDate = toBoolean(get(kKeepFileDateKey, QStringLiteral("False"))).value_or(false);
     s.notifyWhenDone = toBoolean(get(kNotifyWhenDoneKey, QStringLiteral("True"))).value_or(true);
     s.lowPriority = get(kPriorityKey, kNormalPriority).trimmed().compare(kLowPriority, Qt::CaseInsensitive) == 0;
+    s.destinations.keepFolderStructure = toBoolean(get(kKeepFolderStructureKey, QStringLiteral("False"))).value_or(false);
+    s.destinations.besideSource = toBoolean(get(kSaveBesideSourceKey, QStringLiteral("False"))).value_or(false);
+    const QString existing = get(kIfOutputExistsKey, QStringLiteral("Replace")).trimmed();
+    for (ExistingOutput choice : {ExistingOutput::Replace, ExistingOutput::KeepBoth, ExistingOutput::Skip}) {
+        if (existing.compare(existingOutputText(choice), Qt::CaseInsensitive) == 0)
+            s.destinations.existing = choice;
+    }
     return s;
 }
 
 } // namespace
+
+QString existingOutputText(ExistingOutput choice)
+{
+    switch (choice) {
+    case ExistingOutput::KeepBoth: return QStringLiteral("Keep Both");
+    case ExistingOutput::Skip: return QStringLiteral("Skip");
+    case ExistingOutput::Replace: break;
+    }
+    return QStringLiteral("Replace");
+}
+
+void saveDestinationRules(SettingsStore& store, const DestinationRules& rules)
+{
+    const auto trueOrFalse = [](bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); };
+    store.save(kKeepFolderStructureKey, trueOrFalse(rules.keepFolderStructure));
+    store.save(kSaveBesideSourceKey, trueOrFalse(rules.besideSource));
+    store.save(kIfOutputExistsKey, existingOutputText(rules.existing));
+}
 
 StoredSettings readStoredSettings(const SettingsStore& store)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/OutputDestination.h"
 #include "profiles/ProfileHost.h"
 
 #include <QSettings>
@@ -27,6 +28,9 @@ extern const QString kKeepFileDateKey;  // the same
 extern const QString kNotifyWhenDoneKey; // "True" or "False"; absent gives True
 extern const QString kPriorityKey;      // "Normal" or "Low" as the menu reads; anything else gives Normal
 extern const QString kLowPriority;
+extern const QString kKeepFolderStructureKey; // "True" or "False"; absent gives False
+extern const QString kSaveBesideSourceKey;    // the same
+extern const QString kIfOutputExistsKey;      // "Replace", "Keep Both" or "Skip"; anything else gives Replace
 extern const QString kNormalPriority;
 
 // Stored texts convert the way the store's values always have: numbers, and
@@ -55,9 +59,14 @@ struct StoredSettings {
     bool keepFileDate = false;
     bool notifyWhenDone = true;
     bool lowPriority = false;
+    DestinationRules destinations;
 };
 
 StoredSettings readStoredSettings(const SettingsStore& store);
+// How "If the Output Exists" is stored: "Replace", "Keep Both" or "Skip", as
+// the menu reads in English.
+QString existingOutputText(ExistingOutput choice);
+void saveDestinationRules(SettingsStore& store, const DestinationRules& rules);
 // The same with nothing stored: the window's first start.
 StoredSettings defaultSettings();
 

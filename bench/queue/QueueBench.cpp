@@ -492,9 +492,22 @@ void operations(KindTimedApplication& app)
     };
     for (int run = 0; run < 3; ++run) {
         std::printf(" run %d\n", run + 1);
+        // A drop of many files, or of a folder, goes in a part at a time:
+        // recorded until it is all in.
+        frmMain* dropped = nullptr;
+        const auto allIn = [&] { return dropped && !dropped->entriesComing(); };
         operation(app, "drop of all the entries' files on an empty queue", [](frmMain&) {},
-                  [&](frmMain& w) { w.lstFilename_OLEDragDrop(paths); },
-                  [] { return true; });
+                  [&](frmMain& w) {
+                      dropped = &w;
+                      w.lstFilename_OLEDragDrop(paths);
+                  },
+                  allIn);
+        operation(app, "drop of their folder (10,000 files) on an empty queue", [](frmMain&) {},
+                  [&](frmMain& w) {
+                      dropped = &w;
+                      w.lstFilename_OLEDragDrop({files.path()});
+                  },
+                  allIn);
         operation(app, "drop of 100 files on the full queue", queued,
                   [&](frmMain& w) { w.lstFilename_OLEDragDrop(hundred); });
         // As a batch of tiny files sets them: one entry done, the next

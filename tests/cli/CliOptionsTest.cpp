@@ -177,7 +177,7 @@ TEST(StoredSettings, ChecksAndChannelsAsTheWindowAppliesThem)
     }
 }
 
-TEST(SourceFiles, AFolderGivesItsMediaFilesByName)
+TEST(SourceFiles, AFolderGivesItsMediaFilesAsADropWould)
 {
     QTemporaryDir root;
     QDir dir(root.path());
@@ -196,8 +196,8 @@ TEST(SourceFiles, AFolderGivesItsMediaFilesByName)
     };
     // A file named on its own goes in as it is, media or not: the tool says
     // what is wrong with it.
-    EXPECT_EQ(sources.files,
-              (QStringList{native("a.wav"), native("b.MP4"), native("c.mkv"), native("notes.txt"), native("missing.avi")}));
+    EXPECT_EQ(sources.files, (QStringList{native("a.wav"), native("b.MP4"), native("c.mkv"), native("inner/d.wav"),
+                                          native("notes.txt"), native("missing.avi")}));
     ASSERT_EQ(sources.notes.size(), 1);
     EXPECT_TRUE(sources.notes.first().contains(QStringLiteral("empty")));
 }

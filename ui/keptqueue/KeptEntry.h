@@ -13,6 +13,9 @@ struct KeptEntry {
     QString folder;
     QueueMark mark = QueueMark::None;
     QString reason;
+    // The folder above the one it came in with; empty when it came alone.
+    // Kept beside the queue file (KeptExtras.h).
+    QString baseFolder{};
     // Its latest run, when it has run; kept beside the queue file.
     SharedRunRecord run{};
 
@@ -23,6 +26,7 @@ struct KeptEntry {
     bool operator==(const KeptEntry& other) const
     {
         return name == other.name && folder == other.folder && mark == other.mark && reason == other.reason
+               && baseFolder == other.baseFolder
                && (run == other.run || (run && other.run && *run == *other.run));
     }
     bool operator!=(const KeptEntry& other) const { return !(*this == other); }

@@ -1,7 +1,7 @@
 #include "QueueFile.h"
 
+#include "KeptExtras.h"
 #include "KeptText.h"
-#include "NewerMarks.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -53,8 +53,7 @@ QByteArray QueueFile::encode(const KeptEntries& entries)
 {
     QByteArray body;
     for (const KeptEntry& entry : entries) {
-        // A mark an earlier version does not know is kept beside (newerMarks).
-        body += QByteArray::number(int(newerMarks::keptInQueueFile(entry.mark)));
+        body += QByteArray::number(int(KeptExtras::markAnEarlierVersionReads(entry.mark)));
         body += kFieldSeparator;
         body += escape(entry.name).toUtf8();
         body += kFieldSeparator;

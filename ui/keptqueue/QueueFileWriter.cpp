@@ -1,6 +1,6 @@
 #include "QueueFileWriter.h"
 
-#include "NewerMarks.h"
+#include "KeptExtras.h"
 #include "QueueFile.h"
 
 #include <QFile>
@@ -98,27 +98,22 @@ void QueueFileWriter::run()
 
 bool QueueFileWriter::write(const KeptEntries& entries, QString* error)
 {
-    const QString marksPath = newerMarks::pathBeside(m_path);
+    const KeptExtras extras(m_path);
     if (entries.isEmpty()) {
         if (!QueueFile::write(m_path, entries, error))
             return false;
         m_runs.removeUnused(entries);
-        QFile::remove(marksPath);
+        extras.write(entries, QByteArray());
         return true;
     }
     const QByteArray data = QueueFile::encode(entries);
-    const QByteArray marks = newerMarks::encode(entries, QueueFile::stampOf(data));
-    // The queue matters more than its logs: it is written even when they
-    // could not be, and the whole is tried again.
+    // The queue matters more than its logs and base folders: it is written
+    // even when they could not be, and the whole is tried again.
     QString runsError;
-    const bool runsWritten = m_runs.write(entries, QueueFile::stampOf(data), &runsError);
+    const QByteArray stamp = QueueFile::stampOf(data);
+    const bool runsWritten = m_runs.write(entries, stamp, &runsError) && extras.write(entries, stamp, &runsError);
     if (!QueueFile::writeEncoded(m_path, data, error))
         return false;
-    // Without it the newer marks read as their nearest older ones.
-    if (marks.isEmpty())
-        QFile::remove(marksPath);
-    else
-        QueueFile::writeEncoded(marksPath, marks);
     m_runs.removeUnused(entries);
     if (!runsWritten && error)
         *error = runsError;

@@ -1,6 +1,6 @@
 #include "QueueKeeper.h"
 
-#include "NewerMarks.h"
+#include "KeptExtras.h"
 #include "RunLogStore.h"
 #include "ui/marks/QueueEntryMarks.h"
 
@@ -91,9 +91,7 @@ KeptEntries QueueKeeper::takeKept()
     if (kept.state == QueueFile::State::Unreadable || kept.state == QueueFile::State::NewerVersion)
         QueueFile::setAside(m_path, kept.state);
     KeptEntries entries = kept.entries;
-    QFile marks(newerMarks::pathBeside(m_path));
-    if (kept.state == QueueFile::State::Readable && marks.open(QIODevice::ReadOnly))
-        newerMarks::apply(entries, marks.read(16 * 1024 * 1024), kept.stamp);
+    KeptExtras(m_path).read(entries, kept.stamp);
     RunLogStore(m_path).read(entries, kept.stamp);
     return entries;
 }
@@ -112,7 +110,10 @@ void QueueKeeper::restore(const KeptEntries& entries)
         if (entry.run)
             setRunRecord(item, entry.run);
         m_names->addItem(item);
-        m_folders->addItem(entry.folder);
+        auto* folder = new QListWidgetItem(entry.folder);
+        if (!entry.baseFolder.isEmpty())
+            folder->setData(QueueBaseFolderRole, entry.baseFolder);
+        m_folders->addItem(folder);
     }
 }
 
@@ -149,6 +150,8 @@ KeptEntries QueueKeeper::snapshot() const
         KeptEntry entry;
         entry.name = item->text();
         entry.folder = lineText(m_folders, row);
+        if (const QListWidgetItem* folder = m_folders->item(row))
+            entry.baseFolder = folder->data(QueueBaseFolderRole).toString();
         // A value no mark has is kept as no mark rather than making the file
         // unreadable.
         entry.mark = queueMarkOf(item);

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "ui/keptqueue/QueueKeeper.h"
+#include "QueueInsertion.h"
 #include "QueueList.h"
 #include "batch/BatchDriver.h"
 #include "ui/common/Pictures.h"
@@ -10,10 +11,12 @@
 #include "ui/power/SystemPower.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 frmMain::frmMain(QWidget* parent)
@@ -43,6 +46,11 @@ frmMain::frmMain(QWidget* parent)
 
     createQueue(client);
     m_driver = std::make_unique<BatchDriver>(*lstFilename->model(), *lstPath->model(), *this);
+    m_insertion = std::make_unique<QueueInsertion>(lstFilename, lstPath, [](const QString& given) {
+        // Qt hands over paths with '/', which the queue would not split on Windows.
+        const QString path = QDir::toNativeSeparators(given);
+        return QueueInsertion::Entry{GetFilePath(path), GetLongFileName(path), QString()};
+    });
     connectDriver();
     createToolbar(client);
     createSettingsPanel(client);
@@ -66,12 +74,18 @@ frmMain::frmMain(QWidget* parent)
 
 frmMain::~frmMain()
 {
+    // The kept queue's reading uses the keeper, which goes with the window.
+    if (m_keptQueueReading) {
+        m_keptQueueReading->wait();
+        delete m_keptQueueReading;
+    }
     // The converter borrows m_pollTimer: it must go first.
     AVC1.reset();
     // The lists go with the window's widgets, after this part: what they
     // signal as they empty must not reach it.
     lstFilename->model()->disconnect(this);
     lstFilename->disconnect(this);
+    m_insertion.reset();
     m_driver.reset();
 }
 

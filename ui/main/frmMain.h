@@ -1,10 +1,12 @@
 #pragma once
 
 #include "batch/BatchStatistics.h"
+#include "batch/OutputDestination.h"
 #include "ui/dialogs/frmLog.h"
 #include "batch/QtPollTimer.h"
 #include "batch/QueueMark.h"
 #include "outputfolder/DefaultOutputFolder.h"
+#include "ui/keptqueue/KeptEntry.h"
 #include "ui/power/CountdownClock.h"
 #include "ui/power/PowerAction.h"
 
@@ -37,6 +39,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QProgressBar;
+class QThread;
 class QTimer;
 class BatchDriver;
 class DoneNotifier;
@@ -45,6 +48,7 @@ class PowerCountdown;
 class SystemPower;
 class OptionButton;
 class PictureButton;
+class QueueInsertion;
 class QueueList;
 class QueueKeeper;
 
@@ -64,6 +68,9 @@ public:
     static QString GetLongFileName(const QString& path);
     static QString TrimAtNull(const QString& text);
     void StartConversion(bool FromStart);
+    // Some of what was dropped is still being read or put in (a drop with
+    // folders, or with many files, goes in a part at a time).
+    bool entriesComing() const;
     // The selected position of lstFilename; -1 when nothing is selected.
     int selectedPosition() const;
 
@@ -100,6 +107,10 @@ public:
     // settings; read as each entry starts.
     bool lowPriority() const override;
     void setLowPriority(bool low);
+    // Tools > "Keep Folder Structure", "Save Beside Each Source" and "If the
+    // Output Exists", kept with the settings; read as each entry starts.
+    DestinationRules destinationRules() const;
+    void setDestinationRules(const DestinationRules& rules);
     // Tools > "Pause" / "Resume": the running batch's tools stand still.
     bool batchPaused() const;
     void showExclamation(const std::string& text, const std::string& caption) override;
@@ -254,6 +265,10 @@ public:
     QAction* mmuPause = nullptr;         // "Pause" (Ctrl+P), "Resume" while paused; only while a batch runs
     QMenu* mmuPriority = nullptr;        // "Conversion Priority": "Normal", "Low"
     QActionGroup* mmuPriorityChoices = nullptr;
+    QAction* mmuKeepFolderStructure = nullptr; // "Keep Folder Structure", checkable
+    QAction* mmuSaveBesideSource = nullptr;    // "Save Beside Each Source", checkable
+    QMenu* mmuIfOutputExists = nullptr;        // "If the Output Exists": "Replace", "Keep Both", "Skip"
+    QActionGroup* mmuIfOutputExistsChoices = nullptr;
     QMenu* mmuHelp = nullptr;
     QAction* mmuAbout = nullptr;
 
@@ -318,6 +333,10 @@ private:
     // The program ends: no countdown goes on, no lock stays.
     void endPower();
     void createPauseMenu();
+    // Tools' items for where outputs go, their settings and the output
+    // folder's look while they go beside their sources.
+    void createDestinationMenus();
+    void showOutputFolderUse();
     void createPriorityMenu();
     void connectHandlers();
 
@@ -326,6 +345,9 @@ private:
     // Once the window shows: offers the queue an earlier run left, then keeps
     // the queue from then on.
     void offerKeptQueue();
+    void askAboutKeptQueue(const KeptEntries& kept);
+    // Puts the kept entries back from the one at from on, a part per turn.
+    void restoreKeptQueue(const std::shared_ptr<const KeptEntries>& kept, qsizetype from);
     void showKeptQueueTrouble(const QString& trouble);
     void loadSettings();
     void saveSettings();
@@ -402,6 +424,7 @@ private:
     // The batch that converts several at once; it also keeps the batch's
     // output names, either way.
     std::unique_ptr<BatchDriver> m_driver;
+    std::unique_ptr<QueueInsertion> m_insertion;
     QString m_severalError; // the error that ended the starting, shown to the end
     BatchStatistics m_batch;
     QElapsedTimer m_batchClock;
@@ -409,6 +432,7 @@ private:
     bool m_centred = false;
     std::unique_ptr<QueueKeeper> m_queueKeeper;
     bool m_keptQueueOffered = false;
+    QThread* m_keptQueueReading = nullptr; // while the kept queue is read
     DefaultOutputFolder m_defaultOutputFolder;
     std::unique_ptr<KeepAwake> m_keepAwake;
     std::unique_ptr<DoneNotifier> m_doneNotifier;

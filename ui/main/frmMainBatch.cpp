@@ -50,6 +50,9 @@ void frmMain::StartConversion(bool FromStart)
 
 bool frmMain::outputFolderUsable()
 {
+    // Beside each source, each source's folder is asked as its file starts.
+    if (destinationRules().besideSource)
+        return true;
     makeOutputFolderWhenNeeded();
     const QString folder = txtOutput->text();
     const OutputFolderProblem problem = outputFolderProblem(folder);
@@ -162,6 +165,8 @@ void frmMain::showRunEnded(QueueMark mark)
         Label9->setText(QStringLiteral("Stopped"));
     } else if (mark == QueueMark::ConvertedWithProblems) {
         Label9->setText(tr("Done, with problems"));
+    } else if (mark == QueueMark::Skipped) {
+        Label9->setText(tr("Skipped"));
     } else {
         Label9->setText(QStringLiteral("Done"));
     }

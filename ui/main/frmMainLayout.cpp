@@ -303,6 +303,7 @@ void frmMain::createMenus()
     mmuTools = addMenu("mmuTools", QStringLiteral("Tools"));
     mmuOpenLocation = addItem(mmuTools, "mmuOpenLocation", QStringLiteral("Open Location..."));
     mmuSelectFolder = addItem(mmuTools, "mmuSelectFolder", QStringLiteral("Select Folder..."));
+    createDestinationMenus();
     mmuSimultaneous = mmuTools->addMenu(QStringLiteral("Simultaneous Conversions"));
     mmuSimultaneous->setObjectName(QStringLiteral("mmuSimultaneous"));
     mmuSimultaneousChoices = new QActionGroup(mmuSimultaneous);

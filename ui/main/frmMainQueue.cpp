@@ -1,6 +1,7 @@
 // The queue: two parallel lists, the visible names and the hidden directories.
 #include "frmMain.h"
 
+#include "QueueInsertion.h"
 #include "QueueList.h"
 #include "batch/BatchDriver.h"
 
@@ -73,17 +74,14 @@ QString frmMain::TrimAtNull(const QString& text)
 
 void frmMain::lstFilename_OLEDragDrop(const QStringList& paths)
 {
-    QStringList directories;
-    QStringList names;
-    directories.reserve(paths.size());
-    names.reserve(paths.size());
-    for (const QString& given : paths) {
-        // Qt hands over paths with '/', which the queue would not split on Windows.
-        const QString path = QDir::toNativeSeparators(given);
-        directories << GetFilePath(path);
-        names << GetLongFileName(path);
-    }
-    appendEntries(lstFilename, lstPath, directories, names);
+    // A folder adds the media files in it and its subfolders; see
+    // QueueInsertion.
+    m_insertion->add(paths);
+}
+
+bool frmMain::entriesComing() const
+{
+    return m_insertion->busy();
 }
 
 void frmMain::lstFilename_Click()
@@ -145,6 +143,8 @@ void frmMain::imgDown_Click()
 
 void frmMain::mmuClearAllFiles_Click()
 {
+    // What a drop has not put in yet stays out too.
+    m_insertion->cancel();
     if (m_driver->severalRunning())
         m_driver->stop();
     const QSignalBlocker blockNames(lstFilename);

@@ -115,6 +115,7 @@ void frmMain::loadSettings()
     setKeepFileDate(stored.keepFileDate);
     setNotifyWhenDone(stored.notifyWhenDone);
     setLowPriority(stored.lowPriority);
+    setDestinationRules(stored.destinations);
 }
 
 void frmMain::Form_Unload()
@@ -156,6 +157,7 @@ void frmMain::saveSettings()
     store.save(kKeepFileDateKey, keepFileDate() ? QStringLiteral("True") : QStringLiteral("False"));
     store.save(kNotifyWhenDoneKey, notifyWhenDone() ? QStringLiteral("True") : QStringLiteral("False"));
     store.save(kPriorityKey, lowPriority() ? kLowPriority : kNormalPriority);
+    saveDestinationRules(store, destinationRules());
 }
 
 bool frmMain::thoroughCheck() const
@@ -216,7 +218,10 @@ AVC* frmMain::converter()
 
 std::string frmMain::outputFolder() const
 {
-    return QFile::encodeName(txtOutput->text()).toStdString();
+    // The entry starting on AVC1 may go elsewhere (beside its source, below
+    // the output folder); otherwise, and as the driver asks, the output folder.
+    const PlannedOutput& planned = m_driver->windowPlan();
+    return QFile::encodeName(planned.name.isEmpty() ? txtOutput->text() : planned.folder).toStdString();
 }
 
 CustomValues frmMain::customValues() const

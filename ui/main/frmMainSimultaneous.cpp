@@ -3,6 +3,7 @@
 // window marks the entries, animates the status and draws the figures.
 #include "frmMain.h"
 
+#include "QueueInsertion.h"
 #include "QueueList.h"
 #include "batch/BatchDriver.h"
 
@@ -12,6 +13,9 @@
 void frmMain::connectDriver()
 {
     m_driver->setProfileName([this] { return Combo1->currentText().toStdString(); });
+    m_driver->setDestinationRules([this] { return destinationRules(); });
+    connect(m_insertion.get(), &QueueInsertion::busyChanged, m_driver.get(), &BatchDriver::setEntriesComing);
+    connect(m_insertion.get(), &QueueInsertion::entriesAdded, m_driver.get(), &BatchDriver::entriesAdded);
     BatchDriver::WindowLane lane;
     lane.running = [this] { return conversionRunning(); };
     lane.selectedRow = [this] { return selectedPosition(); };

@@ -170,12 +170,15 @@ void frmMain::showSelectedReason()
     prgSelected->setVisible(selectedRuns);
 
     const QString reason = queueReasonOf(item);
-    const bool show = (mark == QueueMark::Failed || mark == QueueMark::Stopped || mark == QueueMark::ConvertedWithProblems)
+    const bool show = (mark == QueueMark::Failed || mark == QueueMark::Stopped || mark == QueueMark::ConvertedWithProblems
+                       || mark == QueueMark::Skipped)
                       && !reason.isEmpty();
-    // The status line shows the last entry's word; this says whose reason it is.
+    // The status line shows the last entry's word; this says whose reason it
+    // is. A skipped entry's reason says so itself.
     const QString word = mark == QueueMark::Failed    ? QStringLiteral("Failed: ")
                          : mark == QueueMark::Stopped ? QStringLiteral("Stopped: ")
-                                                      : tr("Converted with problems: ");
+                         : mark == QueueMark::ConvertedWithProblems ? tr("Converted with problems: ")
+                                                                    : QString();
     lblReason->setText(show ? word + reason : QString());
     lblReason->setVisible(show);
 }

@@ -36,7 +36,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
-    QIcon m_icons[int(kLastQueueMark) + 1];
+    QIcon m_icons[int(kLastQueueMark) + 1]; // by mark
     QIcon m_pausedIcon;
     QSize m_rowSize{0, 0};
 };

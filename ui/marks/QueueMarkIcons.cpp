@@ -22,6 +22,8 @@ QColor discColour(QueueMark mark)
         return QColor(0xd9, 0x2b, 0x2b);
     case QueueMark::Stopped:
         return QColor(0xe0, 0x9a, 0x1a);
+    case QueueMark::Skipped:
+        return QColor(0x8a, 0x93, 0x9c); // grey: nothing was done, nothing went wrong
     case QueueMark::None:
         break;
     }
@@ -72,6 +74,11 @@ void drawSign(QPainter& p, QueueMark mark)
         p.drawPoint(QPointF(11.5, 13.8));
         break;
     }
+    case QueueMark::Skipped: // passed over: a double chevron
+        p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(4.3, 4.8), QPointF(7.5, 8.0), QPointF(4.3, 11.2)}));
+        p.drawPolyline(QPolygonF({QPointF(8.5, 4.8), QPointF(11.7, 8.0), QPointF(8.5, 11.2)}));
+        break;
     case QueueMark::None:
         break;
     }

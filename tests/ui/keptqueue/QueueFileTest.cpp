@@ -2,7 +2,7 @@
 // not a whole file of this version is recognised as such.
 #include "KeptEntryPrint.h"
 
-#include "ui/keptqueue/NewerMarks.h"
+#include "ui/keptqueue/KeptExtras.h"
 #include "ui/keptqueue/QueueFile.h"
 
 #include <QCryptographicHash>
@@ -290,18 +290,45 @@ TEST(QueueFile, AMarkAnEarlierVersionDoesNotKnowIsKeptBeside)
     older[1].mark = QueueMark::Converted;
     EXPECT_EQ(read.entries, older);
 
-    const QByteArray beside = newerMarks::encode(entries, read.stamp);
+    const QByteArray beside = KeptExtras::encode(entries, read.stamp);
     KeptEntries marked = read.entries;
-    newerMarks::apply(marked, beside, read.stamp);
+    KeptExtras::decode(beside, marked, read.stamp);
     EXPECT_EQ(marked, entries);
 
     // Of another queue file (one an earlier version wrote since), or where
     // that version changed the entry: nothing.
     KeptEntries other = read.entries;
-    newerMarks::apply(other, beside, QueueFile::stampOf(QueueFile::encode(older.mid(0, 2))));
+    KeptExtras::decode(beside, other, QueueFile::stampOf(QueueFile::encode(older.mid(0, 2))));
     EXPECT_EQ(other, older);
     other[1].mark = QueueMark::Failed;
-    newerMarks::apply(other, beside, read.stamp);
+    KeptExtras::decode(beside, other, read.stamp);
     EXPECT_EQ(other[1].mark, QueueMark::Failed);
-    EXPECT_TRUE(newerMarks::encode(older, read.stamp).isEmpty());
+}
+
+// What an earlier version's queue file cannot hold (a base folder, the
+// "Skipped" mark) is kept beside it: the queue file still reads whole, with
+// the nearest mark that version knows, and only the file it was written with
+// gets the rest back.
+TEST(KeptExtrasTest, BaseFoldersAndNewMarksComeBackBesideAQueueFileAnEarlierVersionReads)
+{
+    KeptEntries entries(3);
+    entries[0] = {"clip.mp4", "/v/Holiday/Day 1", QueueMark::Skipped, "Skipped: clip.mp4.avi is already there"};
+    entries[0].baseFolder = "/v";
+    entries[1] = {"a\tb.avi", "/v", QueueMark::Converted, ""};
+    entries[2] = {"c.avi", "/w/Tree", QueueMark::None, ""};
+    entries[2].baseFolder = "/w\nwith a line break";
+
+    const QByteArray data = QueueFile::encode(entries);
+    QueueFile::Contents read = QueueFile::decode(data);
+    ASSERT_EQ(read.state, QueueFile::State::Readable);
+    EXPECT_EQ(read.entries[0].mark, QueueMark::None) << "an earlier version's nearest mark";
+    EXPECT_TRUE(read.entries[0].baseFolder.isEmpty());
+
+    const QByteArray extras = KeptExtras::encode(entries, QueueFile::stampOf(data));
+    KeptEntries other = read.entries;
+    KeptExtras::decode(extras, other, "entries 3 sha256 0000");
+    EXPECT_EQ(other, read.entries) << "the extras of another queue file";
+    KeptExtras::decode(extras, read.entries, read.stamp);
+    EXPECT_EQ(read.entries, entries);
+    EXPECT_FALSE(read.entries[0].notConverted()) << "skipped is not left unconverted";
 }

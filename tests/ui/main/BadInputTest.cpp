@@ -34,7 +34,6 @@ enum class Source {
     Missing, // removed after it was queued
     Empty,   // a zero-byte file
     Text,    // a file of plain text
-    Folder,  // a folder
     Clip,    // a good clip
     Fifo     // a named pipe: FFmpeg waits on it until the test writes
 };
@@ -67,7 +66,6 @@ const BadInputRow kRows[] = {
     {"MissingSource", Source::Missing, "gone.wav", Outcome::Failed},
     {"ZeroByteFile", Source::Empty, "empty.wav", Outcome::Failed},
     {"TextFile", Source::Text, "readme.txt", Outcome::Failed},
-    {"Folder", Source::Folder, "album", Outcome::Failed},
     {"UnwritableOutputFolder", Source::Clip, "middle.wav", Outcome::Failed, Output::Unwritable},
     {"MissingOutputFolder", Source::Clip, "middle.wav", Outcome::Failed, Output::Missing},
     {"NameWithBlanks", Source::Clip, " two  blanks .wav", Outcome::Converted},
@@ -240,10 +238,6 @@ protected:
         case Source::Text:
             writeWholeFile(path, "Shopping list\n- milk\n- bread\nThis is no recording.\n");
             break;
-        case Source::Folder:
-            ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
-            writeWholeFile(path + "/inside.wav", m_clip);
-            break;
         case Source::Fifo:
             ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
             break;
@@ -373,9 +367,6 @@ TEST_P(BadInputTest, ConvertsBetweenTwoGoodFilesWithoutLosingAnything)
     // Nothing partial, no temporary file, nothing under another name.
     EXPECT_EQ(entriesOf(media), std::vector<std::string>(expectedOutputs.begin(), expectedOutputs.end()));
     EXPECT_EQ(regularFilesIn(bytes(inputFolder())), sourcesBefore);
-    if (row.source == Source::Folder) {
-        EXPECT_EQ(readWholeFile(input(row.name) + "/inside.wav"), m_clip);
-    }
     if (!badFolder.empty()) {
         EXPECT_EQ(entriesOf(badFolder), badFolderBefore);
         if (row.output == Output::Missing) {

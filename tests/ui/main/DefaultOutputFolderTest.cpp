@@ -5,13 +5,16 @@
 
 #include "ToolHarness.h"
 
+#include "outputfolder/InstalledProgram.h"
 #include "platform/ProgramFolder.h"
 
 #include <QLineEdit>
 
 namespace {
 
-enum class Refusal { MediaIsAFile, ProgramFolderLocked };
+// Installed: the program folder could take a Media folder (as root's can),
+// but the file an install puts beside the program says it must not.
+enum class Refusal { MediaIsAFile, ProgramFolderLocked, Installed };
 
 struct RefusalRow {
     const char* title;
@@ -21,6 +24,7 @@ struct RefusalRow {
 const RefusalRow kRefusalRows[] = {
     {"MediaIsAFile", Refusal::MediaIsAFile},
     {"ProgramFolderLocked", Refusal::ProgramFolderLocked},
+    {"Installed", Refusal::Installed},
 };
 
 void PrintTo(const RefusalRow& row, std::ostream* os)
@@ -58,6 +62,8 @@ TEST_P(DefaultOutputFolderRowTest, TheVideosFolderIsChosenAndNotYetMade)
 {
     if (GetParam().refusal == Refusal::MediaIsAFile) {
         folder.writeFile("Media", "not a folder");
+    } else if (GetParam().refusal == Refusal::Installed) {
+        folder.writeFile(installedMarkName().toStdString(), "installed\n");
     } else {
         const std::string locked = unwritableFolder(folder.file("locked"));
         if (locked.empty())
@@ -67,6 +73,8 @@ TEST_P(DefaultOutputFolderRowTest, TheVideosFolderIsChosenAndNotYetMade)
     auto w = openWindow();
     EXPECT_EQ(w->txtOutput->text(), videosFolder());
     EXPECT_FALSE(QFileInfo::exists(home.path() + "/Videos")) << "made before it was needed";
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder.file("Media"))) && GetParam().refusal == Refusal::Installed)
+        << "made in the installed program's folder";
     EXPECT_TRUE(prompts.empty());
 }
 
@@ -99,4 +107,27 @@ TEST_F(DefaultOutputFolderTest, AFolderTheUserChoseIsNeverMade)
     EXPECT_TRUE(prompts[0].text.contains("does not exist")) << prompts[0].text.toStdString();
     EXPECT_FALSE(QFileInfo::exists(chosen));
     EXPECT_FALSE(QFileInfo::exists(videosFolder()));
+}
+
+// Chosen by hand (a cancelled picker puts the program folder in), the
+// installed program's folder still takes nothing: not even the probe that
+// asks whether it could.
+TEST_F(DefaultOutputFolderTest, TheInstalledProgramsOwnFolderIsNeverWrittenTo)
+{
+    folder.writeFile(installedMarkName().toStdString(), "installed\n");
+    const QString program = QString::fromStdString(folder.path());
+    const QStringList before = QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    auto w = openWindow();
+    queue(*w, {"a.avi"});
+    for (const QString& chosen : {program, program + "/sub"}) {
+        QDir().mkpath(chosen);
+        w->txtOutput->setText(chosen);
+        prompts.clear();
+        w->imgConvert_Click();
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_TRUE(prompts[0].text.contains("installed program's own folder")) << prompts[0].text.toStdString();
+        EXPECT_FALSE(w->batchRunning());
+    }
+    QDir(program).rmdir("sub");
+    EXPECT_EQ(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 }

@@ -40,9 +40,9 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 inline void PrintTo(QueueMark mark, std::ostream* os)
 {
-    const char* names[] = {"None", "Running", "Converted", "Failed", "Stopped"};
+    const char* names[] = {"None", "Running", "Converted", "Failed", "Stopped", "?", "Skipped"};
     const int value = int(mark);
-    *os << (value >= 0 && value < 5 ? names[value] : "?");
+    *os << (value >= 0 && value < 7 ? names[value] : "?");
 }
 
 // The value that follows an option in a run's arguments; empty when absent.
@@ -185,6 +185,13 @@ protected:
             timeoutMs);
     }
 
+    // Until what a drop brings is all in the queue (a drop with folders or
+    // many files goes in a part at a time).
+    static bool waitForDrop(const frmMain& window, int timeoutMs = 60000)
+    {
+        return waitFor([&window] { return !window.entriesComing(); }, timeoutMs);
+    }
+
     // Drags the data onto the queue and drops it there, as the desktop does.
     static void dropOnQueue(frmMain& window, QMimeData& data)
     {
@@ -202,6 +209,15 @@ protected:
     {
         return QObject::connect(window.lstFilename->selectionModel(), &QItemSelectionModel::currentChanged,
                                 &window, [prepare](const QModelIndex& current) { prepare(current.row()); });
+    }
+
+    // The texts of a list's lines, in order.
+    static QStringList listLines(const QListWidget* list)
+    {
+        QStringList texts;
+        for (int row = 0; row < list->count(); ++row)
+            texts << list->item(row)->text();
+        return texts;
     }
 
     static QueueMark markAt(const frmMain& window, int row) { return queueMarkOf(window.lstFilename->item(row)); }

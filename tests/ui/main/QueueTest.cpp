@@ -14,18 +14,6 @@
 #include <QMimeData>
 #include <QUrl>
 
-namespace {
-
-QStringList lines(const QListWidget* list)
-{
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i)
-        result << list->item(i)->text();
-    return result;
-}
-
-} // namespace
-
 using QueueTest = MainWindowTest;
 
 TEST(GetFilePath, KeepsEverythingBeforeTheLastSlash)
@@ -89,7 +77,7 @@ TEST_F(QueueTest, UpAndDownMoveTheSelectionOnly)
         EXPECT_EQ(w->lstPath->currentRow(), s.selectedAfter) << "step " << step;
         ++step;
     }
-    EXPECT_EQ(lines(w->lstFilename), QStringList({"a.avi", "b.avi", "c.avi"}));
+    EXPECT_EQ(listLines(w->lstFilename), QStringList({"a.avi", "b.avi", "c.avi"}));
 }
 
 TEST_F(QueueTest, RemoveTakesTheSelectedEntryFromBothLists)
@@ -105,8 +93,8 @@ TEST_F(QueueTest, RemoveTakesTheSelectedEntryFromBothLists)
     w->lstFilename->setCurrentRow(1);
     ASSERT_EQ(w->lblPath->text(), "/two");
     w->imgRemove_Click();
-    EXPECT_EQ(lines(w->lstFilename), QStringList({"a.avi", "c.avi"}));
-    EXPECT_EQ(lines(w->lstPath), QStringList({"/one", "/three"}));
+    EXPECT_EQ(listLines(w->lstFilename), QStringList({"a.avi", "c.avi"}));
+    EXPECT_EQ(listLines(w->lstPath), QStringList({"/one", "/three"}));
     EXPECT_EQ(w->selectedPosition(), -1);
     EXPECT_EQ(w->lstPath->currentRow(), -1);
     EXPECT_EQ(w->lblPath->text(), "/two"); // the statistics keep their texts
@@ -145,6 +133,7 @@ TEST_F(QueueTest, DropQueuesFilesFoldersAndMissingPathsInOrder)
 {
     QDir(inputFolder()).mkpath(QStringLiteral("Sub Folder"));
     QFile(inputPath("Clip One.avi")).open(QIODevice::WriteOnly);
+    QFile(inputPath("Sub Folder/inside.mp4")).open(QIODevice::WriteOnly);
     auto w = openWindow();
     w->AddQueueEntry("/earlier", "x.avi");
 
@@ -153,10 +142,12 @@ TEST_F(QueueTest, DropQueuesFilesFoldersAndMissingPathsInOrder)
                   QUrl::fromLocalFile(inputPath("gone.avi")), QUrl(QStringLiteral("https://example.com/a.avi")),
                   QUrl::fromLocalFile(inputPath("Clip One.avi"))});
     dropOnQueue(*w, data);
+    ASSERT_TRUE(waitForDrop(*w));
 
-    EXPECT_EQ(lines(w->lstFilename), QStringList({"x.avi", "Clip One.avi", "Sub Folder", "", "Clip One.avi"}));
-    EXPECT_EQ(lines(w->lstPath),
-              QStringList({"/earlier", inputFolder(), inputFolder(), inputFolder(), inputFolder()}));
+    // A folder gives the media files in it, where it was dropped.
+    EXPECT_EQ(listLines(w->lstFilename), QStringList({"x.avi", "Clip One.avi", "inside.mp4", "", "Clip One.avi"}));
+    EXPECT_EQ(listLines(w->lstPath), QStringList({"/earlier", inputFolder(), inputPath("Sub Folder"), inputFolder(),
+                                              inputFolder()}));
     EXPECT_EQ(w->selectedPosition(), -1);
     EXPECT_EQ(w->lblPath->text(), "--.--");
     EXPECT_EQ(w->Label9->text(), "--.--");

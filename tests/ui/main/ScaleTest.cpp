@@ -115,6 +115,7 @@ TEST_F(ScaleTest, DropOfTenThousandPathsKeepsTheirOrderAndClearAllFilesEmptiesTh
     QElapsedTimer clock;
     clock.start();
     dropOnQueue(*w, data);
+    ASSERT_TRUE(waitForDrop(*w));
     RecordProperty("drop_ms", int(clock.elapsed()));
 
     ASSERT_EQ(w->lstFilename->count(), kPaths + 1);

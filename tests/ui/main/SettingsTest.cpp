@@ -6,6 +6,7 @@
 
 #include "support/ChildProcesses.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -325,4 +326,51 @@ TEST_F(SettingsTest, TheThoroughCheckIsKeptAndReachesTheTool)
     }
     EXPECT_EQ(store()->value("CheckConvertedFilesThoroughly").toString(), "True");
     EXPECT_TRUE(openWindow()->thoroughCheck());
+}
+
+// Tools' choices of where outputs go: off and "Replace" at first, chosen
+// through the menu, kept as the texts the menu reads, and back at the next
+// start; a stored text that is no choice gives the default.
+TEST_F(SettingsTest, WhereOutputsGoIsKept)
+{
+    {
+        auto w = openWindow();
+        QStringList items;
+        for (QAction* item : w->mmuTools->actions())
+            items << item->text();
+        EXPECT_TRUE(items.join('|').contains("Select Folder...|Keep Folder Structure|Save Beside Each Source|If the Output Exists"))
+            << items.join('|').toStdString();
+        QStringList choices;
+        for (QAction* choice : w->mmuIfOutputExists->actions())
+            choices << choice->text() + (choice->isChecked() ? "*" : "");
+        EXPECT_EQ(choices, (QStringList{"Replace*", "Keep Both", "Skip"}));
+        const DestinationRules rules = w->destinationRules();
+        EXPECT_FALSE(rules.keepFolderStructure);
+        EXPECT_FALSE(rules.besideSource);
+        EXPECT_EQ(rules.existing, ExistingOutput::Replace);
+        w->mmuKeepFolderStructure->trigger();
+        w->mmuSaveBesideSource->trigger();
+        w->mmuIfOutputExists->actions().at(2)->trigger();
+        w->close();
+    }
+    EXPECT_EQ(store()->value("KeepFolderStructure").toString(), "True");
+    EXPECT_EQ(store()->value("SaveBesideEachSource").toString(), "True");
+    EXPECT_EQ(store()->value("IfOutputExists").toString(), "Skip");
+    {
+        auto w = openWindow();
+        const DestinationRules rules = w->destinationRules();
+        EXPECT_TRUE(rules.keepFolderStructure);
+        EXPECT_TRUE(rules.besideSource);
+        EXPECT_EQ(rules.existing, ExistingOutput::Skip);
+        EXPECT_FALSE(w->txtOutput->isEnabled()) << "the output folder shows it is not used";
+    }
+    store()->setValue("IfOutputExists", "keep both");
+    store()->setValue("SaveBesideEachSource", "yes");
+    {
+        auto w = openWindow();
+        EXPECT_EQ(w->destinationRules().existing, ExistingOutput::KeepBoth);
+        EXPECT_FALSE(w->destinationRules().besideSource);
+    }
+    store()->setValue("IfOutputExists", "Overwrite");
+    EXPECT_EQ(openWindow()->destinationRules().existing, ExistingOutput::Replace);
 }

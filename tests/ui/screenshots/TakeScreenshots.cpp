@@ -2,8 +2,9 @@
 // queued, during a batch and after it (with the queue's context menu on the
 // failed entry, and that entry's log window), and during a batch that
 // converts two at a time, running and then paused, and the countdown that
-// follows a batch when the computer is to sleep, with the real conversion
-// tool, on a running X server:
+// follows a batch when the computer is to sleep, and a dropped folder's files
+// to be saved beside each source with the Tools menu open, with the real
+// conversion tool, on a running X server:
 //   take_screenshots <docs folder> <clips folder>
 // scripts/screenshots.sh sets up the X server, the clips and a program folder
 // that holds this program and the tool.
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
@@ -86,8 +88,17 @@ int main(int argc, char** argv)
         window.AddQueueEntry(clips, QString::fromLatin1(clip));
 
     int failures = 0;
-    enum class Step { Start, CatchRunning, AwaitEnd, CatchTwo, ShootPaused, AwaitTwoEnd, AwaitCountdown, Done } step =
-        Step::Start;
+    enum class Step {
+        Start,
+        CatchRunning,
+        AwaitEnd,
+        CatchTwo,
+        ShootPaused,
+        AwaitTwoEnd,
+        AwaitCountdown,
+        AwaitFolder,
+        Done
+    } step = Step::Start;
     auto percentAt = [&](int row) {
         const QVariant percent = window.lstFilename->item(row)->data(QueueProgressRole);
         return percent.isValid() ? percent.toInt() : -1;
@@ -167,6 +178,24 @@ int main(int argc, char** argv)
             if (PowerCountdown* countdown = window.powerCountdown()) {
                 failures += !shoot(window, docs.filePath(QStringLiteral("when-done-countdown.png")));
                 countdown->reject();
+                // The clips' folder dropped, to be saved beside each source.
+                window.mmuClearAllFiles_Click();
+                DestinationRules rules;
+                rules.besideSource = true;
+                rules.existing = ExistingOutput::KeepBoth;
+                window.setDestinationRules(rules);
+                window.lstFilename_OLEDragDrop({clips});
+                step = Step::AwaitFolder;
+            }
+            break;
+        case Step::AwaitFolder:
+            if (!window.entriesComing()) {
+                window.lstFilename->setCurrentRow(0);
+                failures += !shoot(window, docs.filePath(QStringLiteral("beside-each-source.png")));
+                QMenuBar* bar = window.menuBar();
+                window.mmuTools->popup(bar->mapToGlobal(bar->actionGeometry(window.mmuTools->menuAction()).bottomLeft()));
+                failures += !shoot(window, docs.filePath(QStringLiteral("tools-menu.png")));
+                window.mmuTools->hide();
                 step = Step::Done;
                 QCoreApplication::exit(failures == 0 ? 0 : 1);
             }

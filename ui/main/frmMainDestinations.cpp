@@ -1,0 +1,89 @@
+// Tools > "Keep Folder Structure", "Save Beside Each Source" and "If the
+// Output Exists": where each output goes and what a file already there means
+// (the rules themselves are the batch driver's), kept with the settings; and
+// the output folder's look while outputs go beside their sources.
+#include "frmMain.h"
+
+#include "PictureButton.h"
+#include "settings/StoredSettings.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+struct ExistingChoice {
+    ExistingOutput value;
+    const char* text;
+    const char* name;
+};
+const ExistingChoice kExistingChoices[] = {
+    {ExistingOutput::Replace, QT_TRANSLATE_NOOP("frmMain", "Replace"), "mmuIfOutputExistsReplace"},
+    {ExistingOutput::KeepBoth, QT_TRANSLATE_NOOP("frmMain", "Keep Both"), "mmuIfOutputExistsKeepBoth"},
+    {ExistingOutput::Skip, QT_TRANSLATE_NOOP("frmMain", "Skip"), "mmuIfOutputExistsSkip"},
+};
+
+} // namespace
+
+void frmMain::createDestinationMenus()
+{
+    mmuKeepFolderStructure = mmuTools->addAction(tr("Keep Folder Structure"));
+    mmuKeepFolderStructure->setObjectName(QStringLiteral("mmuKeepFolderStructure"));
+    mmuKeepFolderStructure->setCheckable(true);
+    mmuSaveBesideSource = mmuTools->addAction(tr("Save Beside Each Source"));
+    mmuSaveBesideSource->setObjectName(QStringLiteral("mmuSaveBesideSource"));
+    mmuSaveBesideSource->setCheckable(true);
+    connect(mmuSaveBesideSource, &QAction::toggled, this, &frmMain::showOutputFolderUse);
+
+    mmuIfOutputExists = mmuTools->addMenu(tr("If the Output Exists"));
+    mmuIfOutputExists->setObjectName(QStringLiteral("mmuIfOutputExists"));
+    mmuIfOutputExistsChoices = new QActionGroup(mmuIfOutputExists);
+    for (const ExistingChoice& choice : kExistingChoices) {
+        QAction* item = mmuIfOutputExists->addAction(tr(choice.text));
+        item->setObjectName(QString::fromLatin1(choice.name));
+        item->setCheckable(true);
+        item->setChecked(choice.value == ExistingOutput::Replace);
+        item->setData(int(choice.value));
+        mmuIfOutputExistsChoices->addAction(item);
+    }
+}
+
+DestinationRules frmMain::destinationRules() const
+{
+    DestinationRules rules;
+    rules.keepFolderStructure = mmuKeepFolderStructure->isChecked();
+    rules.besideSource = mmuSaveBesideSource->isChecked();
+    const QAction* checked = mmuIfOutputExistsChoices->checkedAction();
+    rules.existing = checked ? ExistingOutput(checked->data().toInt()) : ExistingOutput::Replace;
+    return rules;
+}
+
+void frmMain::setDestinationRules(const DestinationRules& rules)
+{
+    mmuKeepFolderStructure->setChecked(rules.keepFolderStructure);
+    mmuSaveBesideSource->setChecked(rules.besideSource);
+    for (QAction* item : mmuIfOutputExistsChoices->actions())
+        item->setChecked(ExistingOutput(item->data().toInt()) == rules.existing);
+}
+
+void frmMain::showOutputFolderUse()
+{
+    // Beside each source the output folder is not used: its field and buttons
+    // are greyed, and its caption says where the files go. The folder stays
+    // for when the setting is turned off.
+    const bool beside = mmuSaveBesideSource->isChecked();
+    Label10->setText(beside ? tr("Output Directory: beside each source") : QStringLiteral("Output Directory:"));
+    // As wide as the field below it while it says more; 1335 twips otherwise.
+    Label10->resize(beside ? txtOutput->width() : 1335 / 15, Label10->height());
+    txtOutput->setEnabled(!beside);
+    txtOutput->setToolTip(beside ? tr("Tools > Save Beside Each Source is on: each converted file is saved in "
+                                      "its source's own folder.")
+                                 : QString());
+    imgOpenLocation->setEnabled(!beside);
+    imgBrowse->setEnabled(!beside);
+    mmuOpenLocation->setEnabled(!beside);
+    mmuSelectFolder->setEnabled(!beside);
+}
