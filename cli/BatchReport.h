@@ -23,6 +23,7 @@ struct BatchEnd {
     int withProblems = 0; // converted, from a source found cut off or damaged
     int failed = 0;
     int stopped = 0;
+    int skipped = 0; // not converted: the output was already there (--if-exists skip)
     int notStarted = 0; // left when an error or Ctrl+C ended the batch early
     qint64 milliseconds = 0;
     QString summary; // the window's summary line

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-CliBatch::CliBatch(const CliRequest& request, const QStringList& files, std::unique_ptr<BatchReport> report,
+CliBatch::CliBatch(const CliRequest& request, const SourceFiles& files, std::unique_ptr<BatchReport> report,
                    QObject* parent)
     : QObject(parent)
     , m_host(request)
@@ -21,7 +21,7 @@ CliBatch::CliBatch(const CliRequest& request, const QStringList& files, std::uni
     QStringList names;
     QStringList folders;
     const QChar separator = QLatin1Char(platform::kPathSeparator);
-    for (const QString& file : files) {
+    for (const QString& file : files.files) {
         const qsizetype cut = file.lastIndexOf(separator);
         folders << (cut < 0 ? QString() : file.left(cut));
         const std::string stored = platform::storedName(QFile::encodeName(file).toStdString());
@@ -30,10 +30,12 @@ CliBatch::CliBatch(const CliRequest& request, const QStringList& files, std::uni
         names << (stored.empty() ? file.mid(cut + 1) : QFile::decodeName(QByteArray::fromStdString(stored)));
     }
     m_names.setStringList(names);
-    m_folders.setStringList(folders);
+    m_folders.setFolders(folders, files.baseFolders);
 
     const std::string profile = m_profile.toStdString();
     m_driver.setProfileName([profile] { return profile; });
+    const DestinationRules rules = request.destinations;
+    m_driver.setDestinationRules([rules] { return rules; });
 
     connect(&m_driver, &BatchDriver::entryStarting, this, [this](const QPersistentModelIndex& entry) {
         if (entry.isValid())
@@ -59,6 +61,7 @@ CliBatch::CliBatch(const CliRequest& request, const QStringList& files, std::uni
         end.withProblems = m_statistics.withProblems();
         end.failed = m_statistics.failed();
         end.stopped = m_statistics.stopped();
+        end.skipped = m_statistics.skipped();
         end.notStarted = m_names.rowCount() - m_ended;
         end.milliseconds = m_statistics.elapsed(m_clock.elapsed());
         end.summary = m_statistics.summary();
@@ -95,8 +98,9 @@ int CliBatch::exitStatus() const
     if (m_interrupted)
         return 130;
     // A file converted from a damaged source is in place: it says so, but it
-    // did not fail.
-    return m_statistics.converted() + m_statistics.withProblems() == m_names.rowCount() ? 0 : 1;
+    // did not fail; nor did one skipped because its output was already there.
+    const int done = m_statistics.converted() + m_statistics.withProblems() + m_statistics.skipped();
+    return done == m_names.rowCount() ? 0 : 1;
 }
 
 void CliBatch::onEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason, const QString& note)

@@ -3,6 +3,8 @@
 #include "BatchReport.h"
 #include "CliHost.h"
 #include "CliOptions.h"
+#include "SourceFiles.h"
+#include "SourceFolderModel.h"
 
 #include "batch/BatchDriver.h"
 #include "batch/BatchStatistics.h"
@@ -14,12 +16,13 @@
 #include <memory>
 
 // One batch of the command line: the files as the driver's queue (a Qt Core
-// model, names and folders row for row), converted by the window's batch
+// models, names and folders row for row, each folder with the base it came
+// in with), converted by the window's batch
 // driver with the request's settings, told through a report.
 class CliBatch : public QObject {
     Q_OBJECT
 public:
-    CliBatch(const CliRequest& request, const QStringList& files, std::unique_ptr<BatchReport> report,
+    CliBatch(const CliRequest& request, const SourceFiles& files, std::unique_ptr<BatchReport> report,
              QObject* parent = nullptr);
     ~CliBatch() override;
 
@@ -27,7 +30,8 @@ public:
     // Ctrl+C: every running file stops as Stop stops it, and none starts.
     void interrupt();
     // The exit status once `finished` came: 0 every file converted, 1 any
-    // did not, 130 after an interrupt.
+    // did not, 130 after an interrupt. A file converted with problems or
+    // skipped (its output was already there) did not fail.
     int exitStatus() const;
 
 signals:
@@ -41,7 +45,7 @@ private:
     int m_jobs;
     QString m_profile;
     QStringListModel m_names;
-    QStringListModel m_folders;
+    SourceFolderModel m_folders;
     BatchDriver m_driver;
     std::unique_ptr<BatchReport> m_report;
     BatchStatistics m_statistics;

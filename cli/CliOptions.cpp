@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,6 +60,14 @@ QString allowedText(const QStringList& allowed)
     return once.join(QStringLiteral(", "));
 }
 
+// --if-exists's values, as scripts type them.
+const std::vector<std::pair<const char*, ExistingOutput>>& existingChoices()
+{
+    static const std::vector<std::pair<const char*, ExistingOutput>> choices{
+        {"replace", ExistingOutput::Replace}, {"keep-both", ExistingOutput::KeepBoth}, {"skip", ExistingOutput::Skip}};
+    return choices;
+}
+
 bool isNumber(const QString& text)
 {
     static const QRegularExpression number(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
@@ -79,13 +88,16 @@ CliParse CliOptions::parse(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         tr("Converts audio and video files with the converter's profiles, without a window.\n"
-           "Exit status: 0 every file converted, 1 a file failed, 2 a usage error, 130 stopped (Ctrl+C)."));
+           "Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage error, "
+           "130 stopped (Ctrl+C)."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, tr("Shows the version."));
     const QCommandLineOption profile({QStringLiteral("p"), QStringLiteral("profile")},
                                      tr("The profile to convert with (see --list-profiles)."), tr("name"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    tr("The folder the converted files go to; it must exist."), tr("folder"));
+                                    tr("The folder the converted files go to; it must exist (not needed with "
+                                       "--beside-source)."),
+                                    tr("folder"));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},
                                   tr("How many files to convert at once, 1 to %1 (default 1).")
                                       .arg(maxSimultaneousConversions()),
@@ -102,8 +114,21 @@ CliParse CliOptions::parse(const QStringList& arguments)
                                      "ended, summary)."));
     const QCommandLineOption settings(QStringLiteral("settings"),
                                       tr("Takes what the command line leaves open (profile, custom settings, "
-                                         "checks, priority, files at once) from the window's settings."));
-    parser.addOptions({help, version, profile, output, jobs, thorough, keepDate, low, list, json, settings});
+                                         "checks, priority, files at once, where outputs go) from the window's "
+                                         "settings."));
+    const QCommandLineOption ifExists(QStringLiteral("if-exists"),
+                                      tr("What to do when an output is already there: replace it (default), "
+                                         "keep-both (the new one is numbered: \"clip (2).mp4.avi\") or skip "
+                                         "the file."),
+                                      QStringLiteral("replace|keep-both|skip"));
+    const QCommandLineOption beside(QStringLiteral("beside-source"),
+                                    tr("Save each converted file in its source's folder instead of the output "
+                                       "folder."));
+    const QCommandLineOption keepTree(QStringLiteral("keep-folder-structure"),
+                                      tr("A file found in a folder given goes to the same subfolder under the "
+                                         "output folder (Output/Holiday/Day 1/clip.mp4.avi)."));
+    parser.addOptions({help, version, profile, output, jobs, thorough, keepDate, low, list, json, settings, ifExists,
+                       beside, keepTree});
     std::vector<QCommandLineOption> custom;
     for (const CustomOption& option : customOptions()) {
         QString description = QCoreApplication::translate("CliOptions", option.description);
@@ -136,7 +161,7 @@ CliParse CliOptions::parse(const QStringList& arguments)
     }
 
     // Every value once: a second --profile is a mistake, not a choice.
-    std::vector<QCommandLineOption> valued{profile, output, jobs, channels};
+    std::vector<QCommandLineOption> valued{profile, output, jobs, channels, ifExists};
     valued.insert(valued.end(), custom.begin(), custom.end());
     for (const QCommandLineOption& option : valued) {
         if (parser.values(option).size() > 1)
@@ -181,12 +206,27 @@ CliParse CliOptions::parse(const QStringList& arguments)
         request.custom.stereo = !request.custom.mono;
     }
 
-    if (!parser.isSet(output))
-        return usageError(tr("No output folder: name one with --output."));
+    request.destinations = fromSettings ? stored.destinations : DestinationRules();
+    if (parser.isSet(beside))
+        request.destinations.besideSource = true;
+    if (parser.isSet(keepTree))
+        request.destinations.keepFolderStructure = true;
+    if (parser.isSet(ifExists)) {
+        const QString value = parser.value(ifExists);
+        const auto& choices = existingChoices();
+        const auto found = std::find_if(choices.begin(), choices.end(),
+                                        [&value](const auto& choice) { return value == QLatin1String(choice.first); });
+        if (found == choices.end())
+            return usageError(tr("--if-exists takes replace, keep-both or skip."));
+        request.destinations.existing = found->second;
+    }
+
+    // Beside each source, the output folder is not used.
     const QString folder = parser.value(output);
-    if (folder.isEmpty())
+    if (folder.isEmpty() && !request.destinations.besideSource)
         return usageError(tr("No output folder: name one with --output."));
-    request.outputFolder = QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(folder)));
+    if (!folder.isEmpty())
+        request.outputFolder = QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(folder)));
 
     const int most = maxSimultaneousConversions();
     if (parser.isSet(jobs)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/OutputDestination.h"
 #include "profiles/ProfileHost.h"
 
 #include <QCoreApplication>
@@ -9,13 +10,14 @@
 // What a start of reelshift-cli asks for.
 struct CliRequest {
     QString profile;
-    QString outputFolder; // absolute, clean, native separators
+    QString outputFolder; // absolute, clean, native separators; may be empty beside each source
     int jobs = 1;
     bool thoroughCheck = false;
     bool keepFileDate = false;
     bool lowPriority = false;
     bool json = false;
     CustomValues custom;  // used with "Custom Format" only
+    DestinationRules destinations;
     QStringList sources;  // as given, files and folders
 };
 

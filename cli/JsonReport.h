@@ -41,6 +41,7 @@ public:
                {"withProblems", end.withProblems},
                {"failed", end.failed},
                {"stopped", end.stopped},
+               {"skipped", end.skipped},
                {"notStarted", end.notStarted},
                {"seconds", double(end.milliseconds) / 1000.0},
                {"summary", end.summary}});

@@ -18,15 +18,19 @@ SourceFiles SourceFiles::gather(const QStringList& given, const QString& current
             // A file that is missing or no media fails with the tool's reason,
             // as it would in the window.
             result.files << QDir::toNativeSeparators(path);
+            result.baseFolders << QString();
             continue;
         }
         // A folder gives what a drop of it gives the window.
         const qsizetype before = result.files.size();
+        const QString base = FolderWalk::baseFolderOf(path);
         FolderWalk::walk(
             path,
-            [&result](const QList<FoundFile>& files) {
-                for (const FoundFile& file : files)
+            [&result, &base](const QList<FoundFile>& files) {
+                for (const FoundFile& file : files) {
                     result.files << file.folder + QDir::separator() + file.name;
+                    result.baseFolders << base;
+                }
             },
             never);
         if (result.files.size() == before)

@@ -42,8 +42,10 @@ int main(int argc, char** argv)
     }
     const CliRequest& request = parse.request;
 
-    // Every file would fail: say so once, and start nothing.
-    const OutputFolderProblem problem = outputFolderProblem(request.outputFolder);
+    // Every file would fail: say so once, and start nothing. Beside each
+    // source, each source's folder is asked as its file starts.
+    const OutputFolderProblem problem = request.destinations.besideSource ? OutputFolderProblem::None
+                                                                          : outputFolderProblem(request.outputFolder);
     if (problem != OutputFolderProblem::None) {
         ConsoleText::error(outputFolderProblemText(request.outputFolder, problem).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         return kUsageError;
@@ -60,7 +62,7 @@ int main(int argc, char** argv)
     const BatchReport::Kind kind = request.json ? BatchReport::Kind::Json
                                    : terminal   ? BatchReport::Kind::Terminal
                                                 : BatchReport::Kind::Lines;
-    CliBatch batch(request, sources.files, BatchReport::make(kind));
+    CliBatch batch(request, sources, BatchReport::make(kind));
     Interrupts interrupts;
     QObject::connect(&interrupts, &Interrupts::interrupted, &batch, &CliBatch::interrupt);
     QObject::connect(&batch, &CliBatch::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -257,6 +257,8 @@ TEST_F(CliFakeTool, UsageErrorsExitTwoAndConvertNothing)
         {"an output folder that is a file", {"-p", kMp3Profile, "-o", parent.filePath(QStringLiteral("plain")), file},
          "is a file"},
         {"an empty folder of sources", {"-p", kMp3Profile, "-o", m_output.path(), parent.path()}, "No files"},
+        {"an unknown --if-exists", {"-p", kMp3Profile, "-o", m_output.path(), "--if-exists", "rename", file},
+         "--if-exists takes"},
     };
     for (const auto& c : cases) {
         const CliResult result = runCli(c.arguments, m_setup);

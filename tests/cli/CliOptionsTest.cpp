@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,13 @@ TEST(CliOptions, UsageErrorsSayWhy)
         {"a frame rate of nothing", {"-p", kCustom, "-o", out, "--frame-rate", "0", "a.wav"}, "a number above 0"},
         {"channels neither mono nor stereo", {"-p", kCustom, "-o", out, "--channels", "5.1", "a.wav"},
          "mono or stereo"},
+        {"an unknown choice for an output already there", {"-p", kMp3Profile, "-o", out, "--if-exists", "overwrite", "a.wav"},
+         "--if-exists takes replace, keep-both or skip"},
+        {"the window's text for it", {"-p", kMp3Profile, "-o", out, "--if-exists", "Keep Both", "a.wav"}, "--if-exists"},
+        {"two choices for it", {"-p", kMp3Profile, "-o", out, "--if-exists", "skip", "--if-exists", "replace", "a.wav"},
+         "more than once"},
+        {"keeping the tree without an output folder", {"-p", kMp3Profile, "--keep-folder-structure", "a.wav"},
+         "No output folder"},
     };
     for (const UsageCase& c : cases) {
         const CliParse result = parse(c.words);
@@ -87,6 +95,31 @@ TEST(CliOptions, ARequestArrivesWhole)
     EXPECT_TRUE(request.json);
     // After "--" a name that starts with a dash is a file.
     EXPECT_EQ(request.sources, (QStringList{"a.wav", "-b.wav"}));
+}
+
+TEST(CliOptions, WhereTheOutputsGo)
+{
+    const struct {
+        QStringList words;
+        bool beside;
+        bool tree;
+        ExistingOutput existing;
+    } cases[] = {
+        {{"-o", QDir::tempPath()}, false, false, ExistingOutput::Replace},
+        {{"-o", QDir::tempPath(), "--if-exists", "replace"}, false, false, ExistingOutput::Replace},
+        {{"-o", QDir::tempPath(), "--if-exists", "keep-both", "--keep-folder-structure"}, false, true,
+         ExistingOutput::KeepBoth},
+        // Beside each source the output folder is not needed.
+        {{"--beside-source", "--if-exists", "skip"}, true, false, ExistingOutput::Skip},
+    };
+    for (const auto& c : cases) {
+        const CliParse result = parse(QStringList{"-p", kMp3Profile} + c.words + QStringList{"a.wav"});
+        ASSERT_EQ(result.outcome, CliParse::Outcome::Convert) << c.words.join(' ').toStdString();
+        const DestinationRules& rules = result.request.destinations;
+        EXPECT_EQ(rules.besideSource, c.beside);
+        EXPECT_EQ(rules.keepFolderStructure, c.tree);
+        EXPECT_EQ(rules.existing, c.existing);
+    }
 }
 
 TEST(CliOptions, DefaultsAreTheWindowsFirstStart)
@@ -140,7 +173,8 @@ TEST(CliOptions, HelpVersionAndListNeedNothingElse)
     for (const char* option : {"--profile", "--output", "--jobs", "--thorough-check", "--keep-file-date", "--low-priority",
                                "--list-profiles", "--json", "--settings", "--extension", "--video-codec",
                                "--video-bitrate", "--frame-rate", "--video-size", "--audio-codec", "--audio-bitrate",
-                               "--sample-rate", "--channels", "--version"})
+                               "--sample-rate", "--channels", "--version", "--if-exists", "--beside-source",
+                               "--keep-folder-structure", "keep-both"})
         EXPECT_TRUE(help.text.contains(QLatin1String(option))) << option;
     EXPECT_EQ(parse({"-v"}).outcome, CliParse::Outcome::Print);
     EXPECT_EQ(parse({"--list-profiles"}).outcome, CliParse::Outcome::ListProfiles);
@@ -198,6 +232,10 @@ TEST(SourceFiles, AFolderGivesItsMediaFilesAsADropWould)
     // what is wrong with it.
     EXPECT_EQ(sources.files, (QStringList{native("a.wav"), native("b.MP4"), native("c.mkv"), native("inner/d.wav"),
                                           native("notes.txt"), native("missing.avi")}));
+    // Each file with the folder above the one given, as the window keeps it;
+    // none for a file named on its own.
+    const QString base = QDir::toNativeSeparators(QFileInfo(root.path()).absolutePath());
+    EXPECT_EQ(sources.baseFolders, (QStringList{base, base, base, base, QString(), QString()}));
     ASSERT_EQ(sources.notes.size(), 1);
     EXPECT_TRUE(sources.notes.first().contains(QStringLiteral("empty")));
 }
