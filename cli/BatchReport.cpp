@@ -21,8 +21,12 @@ QString BatchReport::endedLine(const EndedFile& file)
     QString line = markText(file.mark) + QLatin1String(": ") + file.source;
     if (!file.output.isEmpty())
         line += QLatin1String(" -> ") + file.output;
-    if (!file.reason.isEmpty())
-        line += QLatin1String(": ") + file.reason;
+    // The window's reason of a skipped entry starts with its mark, as it
+    // stands alone there; here the line has just said it.
+    const QString said = markText(file.mark) + QLatin1String(": ");
+    const QString reason = file.reason.startsWith(said) ? file.reason.mid(said.size()) : file.reason;
+    if (!reason.isEmpty())
+        line += QLatin1String(": ") + reason;
     else if (!file.note.isEmpty())
         line += QLatin1String(" (") + file.note + QLatin1Char(')');
     return line + QLatin1Char('\n');

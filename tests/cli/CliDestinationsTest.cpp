@@ -119,7 +119,7 @@ TEST_F(CliDestinations, AnOutputAlreadyThere)
                                     QStringLiteral("--if-exists"), QStringLiteral("skip"), clip},
                                    m_setup);
     EXPECT_EQ(lines.exitCode, 0);
-    EXPECT_TRUE(lines.outText().contains(QStringLiteral("Skipped: ") + clip + QStringLiteral(": ")))
+    EXPECT_TRUE(lines.lines().contains(QStringLiteral("Skipped: ") + clip + QStringLiteral(": clip.wav.mp3 is already there")))
         << lines.outText().toStdString();
     EXPECT_TRUE(lines.outText().contains(QStringLiteral("1 skipped"))) << lines.outText().toStdString();
 }
