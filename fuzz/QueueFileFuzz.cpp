@@ -1,9 +1,11 @@
-// The kept queue file: any bytes read as a queue are recognised for what they
-// are without harm, and a queue written then read gives back the same entries,
-// whatever their names hold (blanks, tabs, line ends, escapes, unpaired
-// surrogates).
+// The kept queue file and what is kept beside it: any bytes read as either
+// are recognised for what they are without harm, and a queue written then
+// read gives back the same entries, whatever their names hold (blanks, tabs,
+// line ends, escapes, unpaired surrogates), with the base folders and the
+// marks an earlier version does not know coming back from beside it.
 #include "FuzzCheck.h"
 
+#include "ui/keptqueue/KeptExtras.h"
 #include "ui/keptqueue/QueueFile.h"
 
 namespace {
@@ -43,6 +45,23 @@ KeptEntries entriesOf(const std::uint8_t* data, std::size_t size)
     return entries;
 }
 
+// The same entries with every mark there is, and a base folder from each
+// entry's reason: the queue file holds what an earlier version reads, the
+// rest comes back from beside it.
+void checkRoundTripWithExtras(KeptEntries entries)
+{
+    for (qsizetype row = 0; row < entries.size(); ++row) {
+        entries[row].mark = QueueMark((int(entries[row].mark) + row) % (int(kLastQueueMark) + 1));
+        entries[row].baseFolder = entries[row].reason;
+    }
+    const QByteArray data = QueueFile::encode(entries);
+    QueueFile::Contents back = QueueFile::decode(data);
+    FUZZ_CHECK(back.state == QueueFile::State::Readable);
+    const QByteArray stamp = QueueFile::stampOf(data);
+    KeptExtras::decode(KeptExtras::encode(entries, stamp), back.entries, stamp);
+    FUZZ_CHECK(back.entries == entries);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -54,6 +73,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         FUZZ_CHECK(read.entries.isEmpty());
 
-    checkRoundTrip(entriesOf(data, size));
+    // Any bytes beside a queue change at most its marks and base folders.
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    KeptEntries beside = read.entries;
+    KeptExtras::decode(bytes, beside, read.stamp);
+    FUZZ_CHECK(beside.size() == read.entries.size());
+    for (qsizetype row = 0; row < beside.size(); ++row)
+        FUZZ_CHECK(beside[row].name == read.entries[row].name && beside[row].folder == read.entries[row].folder);
+
+    const KeptEntries entries = entriesOf(data, size);
+    checkRoundTrip(entries);
+    checkRoundTripWithExtras(entries);
     return 0;
 }

@@ -79,9 +79,12 @@ if [ "$build_status" = 0 ]; then
     # FFmpeg is not instrumented: the families that put the same tool code
     # through FFmpeg once per profile or per rate run a few cases each here
     # (every case runs in the normal suite), and the batch of two hundred real
-    # conversions none (a minute of FFmpeg's work, no path the smaller batches lack).
-    repeated='AllBuiltIn/ProfileConversion\.|Profiles/CoverArt\.|Outputs/SampleRate\.'
-    chosen='/(MP3_Sound__MP3_|Sony_PSP__PSP_AVC_|RM__RealONE_RealPlayer_|QuickTime_MOV_from_m4a|FlashPcmAsked8k|Mp3From96k)( |$)'
+    # conversions none (a minute of FFmpeg's work, no path the smaller batches
+    # lack). The table of sources people have runs each source once, to MP3
+    # (every log the reader meets), and the cut download to PSP AVC as well.
+    repeated='AllBuiltIn/ProfileConversion\.|Profiles/CoverArt\.|Outputs/SampleRate\.|People/SourceTable\.'
+    chosen='/(MP3_Sound__MP3_|Sony_PSP__PSP_AVC_|RM__RealONE_RealPlayer_|QuickTime_MOV_from_m4a|FlashPcmAsked8k|Mp3From96k'
+    chosen+='|[a-z0-9_]+_MP3_Sound__MP3_|cut_download_mp4_Sony_PSP__PSP_AVC_)( |$)'
     (cd build-sanitize && ctest --output-on-failure -j"$jobs" --timeout 900 -E "ScaleTest\.BatchOf|$repeated") ||
         build_status=$?
     (cd build-sanitize && ctest --output-on-failure -j"$jobs" --timeout 900 -R "($repeated).*$chosen") || build_status=$?
