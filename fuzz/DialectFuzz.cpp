@@ -27,7 +27,8 @@ const std::map<std::string, bool>& outputOptions()
         {"-map", true}, {"-c:v", true}, {"-c:a", true}, {"-pix_fmt", true}, {"-vf", true}, {"-af", true},
         {"-r", true}, {"-q:v", true}, {"-crf", true}, {"-b:v", true}, {"-b:a", true}, {"-maxrate", true},
         {"-bufsize", true}, {"-bt", true}, {"-g", true}, {"-aspect", true}, {"-tag:v", true}, {"-tag:a", true},
-        {"-ar", true}, {"-ac", true}, {"-f", true}, {"-target", true},
+        {"-ar", true}, {"-ac", true}, {"-f", true}, {"-target", true}, {"-map_metadata", true},
+        {"-disposition:v", true},
     };
     return options;
 }
