@@ -127,14 +127,16 @@ void writeAll(const char* text, std::size_t left)
 int main(int argc, char** argv)
 {
     applySourceSettings(argc, argv);
-    if (const char* log = std::getenv("FAKE_TOOL_LOG"))
-        appendRunLine(log, argc, argv);
+    // How it answers a stop is set before its run is logged: a test that
+    // stops the runs it sees logged finds each one ready to answer.
     if (std::getenv("FAKE_TOOL_IGNORE_TERM"))
         std::signal(SIGTERM, SIG_IGN);
     if ((g_termFile = std::getenv("FAKE_TOOL_TERM_FILE"))) {
         g_cleanupMs = envNumber("FAKE_TOOL_TERM_CLEANUP_MS", 0);
         std::signal(SIGTERM, stopSlowly);
     }
+    if (const char* log = std::getenv("FAKE_TOOL_LOG"))
+        appendRunLine(log, argc, argv);
     if (const char* record = std::getenv("FAKE_TOOL_RECORD")) {
         std::string text;
         for (int i = 0; i < argc; ++i) {
