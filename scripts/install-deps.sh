@@ -10,6 +10,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
+    qt6-l10n-tools qt6-translations-l10n # lrelease for our translations, Qt's own .qm files
     ffmpeg
     fonts-liberation fonts-dejavu
 )
