@@ -2,17 +2,18 @@
 # The Debian package: a release build of the program alone (build-package),
 # cpack, lintian, the desktop entry and the AppStream data validated, then the
 # package unpacked into a temporary root and started from there by
-# build-tests' package_tests, as a user who cannot write to it (as nobody
+# its package_tests, as a user who cannot write to it (as nobody
 # writes to an installed copy).
 # The command line (reelshift-cli) is checked there too: its link, its manual
 # page, and a conversion with no display.
-# Expects scripts/install-deps.sh --tests to have run and build-tests to be
-# built. Exits non-zero when any check fails.
+# Expects scripts/install-deps.sh --tests to have run. Exits non-zero when any check fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+. scripts/ninja-build-dir.sh
+ninja_build_dir build-package
 
-cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DREELSHIFT_BUILD_TESTS=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null
+cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DREELSHIFT_BUILD_TESTS=OFF -DREELSHIFT_BUILD_PACKAGE_TESTS=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build-package -j"$jobs"
 rm -f build-package/reelshift_*.deb
 (cd build-package && cpack -G DEB >/dev/null)
@@ -30,8 +31,8 @@ appstreamcli validate --no-net --pedantic "$unpacked"/usr/share/metainfo/*.metai
 
 chmod 755 "$unpacked"
 chmod -R a-w "$unpacked"
-tests=build-tests/bin/package_tests
-seam=$(echo build-tests/tests/package/*convert_seam*.so)
+tests=build-package/bin/package_tests
+seam=$(echo build-package/tests/package/*convert_seam*.so)
 run=()
 if [ "$(id -u)" -eq 0 ]; then
     # The clone may lie where nobody cannot reach (under /root): the test and

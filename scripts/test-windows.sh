@@ -5,8 +5,9 @@
 # tool's translation table and its Windows behaviour, the window suites on the
 # offscreen platform (with a real batch through the Windows tool and FFmpeg),
 # then every built-in profile and the table of files people have through the
-# Windows tool and the Windows FFmpeg, each output probed by the Linux test program (build-tests, built here when
-# missing), and last the installer (scripts/test-windows-installer.sh).
+# Windows tool and the Windows FFmpeg, each output probed by the Linux test
+# program (from the build in $REELSHIFT_PROBE_BUILD, build-tests unless set;
+# built here when missing), and last the installer (scripts/test-windows-installer.sh).
 # Expects scripts/install-deps.sh --tests to have run. Exits non-zero when a test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +15,7 @@ root=$PWD
 jobs=$(nproc)
 build=$root/build-windows
 step() { echo "== $* (at ${SECONDS} s)"; }
+. scripts/ninja-build-dir.sh
 
 step "Qt for Windows"
 qt=$(scripts/build-qt-windows.sh | tail -n1)
@@ -21,12 +23,13 @@ qt=$(scripts/build-qt-windows.sh | tail -n1)
 step "Windows build (build-windows)"
 # Qt's own toolchain file finds that Qt and loads ours for the compilers.
 toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
+ninja_build_dir "$build"
 if ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$build/CMakeCache.txt" 2>/dev/null; then
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
 fi
 # Unoptimised and without debug information: the quickest build; FFmpeg does
 # the heavy work of a conversion. The installer quickly made, not smallest.
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
       -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
       -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O0" -DCMAKE_C_FLAGS_RELEASE="-O0" \
       -DCMAKE_UNITY_BUILD=ON -DREELSHIFT_BUILD_UI=ON -DREELSHIFT_BUILD_TESTS=ON -DREELSHIFT_BUILD_BENCH=OFF \
@@ -70,13 +73,15 @@ step "Windows tests under Wine"
 (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 600) || status=$?
 
 step "Built-in profiles through the Windows tool and FFmpeg"
-if [ ! -f build-tests/CMakeCache.txt ]; then
-    cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+probe=${REELSHIFT_PROBE_BUILD:-build-tests}
+ninja_build_dir "$probe"
+if [ ! -f "$probe/CMakeCache.txt" ]; then
+    cmake -S . -B "$probe" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
       -DCMAKE_UNITY_BUILD=ON -DREELSHIFT_BUILD_TESTS=ON >/dev/null
 fi
-cmake --build build-tests -j"$jobs" --target tool_conversion_tests
+cmake --build "$probe" -j"$jobs" --target tool_conversion_tests
 # And the table of files people have.
-(cd build-tests && REELSHIFT_WINDOWS_TOOL="$build/bin/avcodec.dll" REELSHIFT_WINDOWS_RUNNER="$build/wine-run" \
+(cd "$probe" && REELSHIFT_WINDOWS_TOOL="$build/bin/avcodec.dll" REELSHIFT_WINDOWS_RUNNER="$build/wine-run" \
      ctest --output-on-failure -j"$jobs" --timeout 600 -R '^(AllBuiltIn/ProfileConversion|People/SourceTable)\.') || status=$?
 
 step "Windows installer"
