@@ -11,6 +11,7 @@
 #include "ui/keptqueue/KeptExtras.h"
 #include "ui/keptqueue/QueueFile.h"
 #include "ui/keptqueue/QueueKeeper.h"
+#include "ui/main/PictureButton.h"
 #include "ui/marks/QueueMarkDelegate.h"
 
 #include <QAction>
