@@ -20,6 +20,7 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(
         libgtest-dev googletest
         xvfb xauth imagemagick x11-utils openbox # openbox: the screenshots
+        fonts-wqy-microhei # Chinese and Japanese glyphs: the texts' fit measured, the screenshots
         mingw-w64 wine wine64
         # the static Qt for Windows (scripts/build-qt-windows.sh: apt-get source
         # needs dpkg-dev, Qt's build Ninja) and the Windows installer
