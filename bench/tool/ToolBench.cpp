@@ -7,6 +7,7 @@
 #include "Conversion.h"
 #include "DialectParser.h"
 #include "FfmpegLocator.h"
+#include "FfmpegRun.h"
 #include "OutputCheck.h"
 #include "Translation.h"
 
@@ -88,39 +89,20 @@ Sample run(const std::vector<std::string>& argv, bool countOutput)
 }
 
 // The bare conversion with the read-back as the tool runs it: the reader
-// started first, waiting on its standard input (a pipe), which is closed when
-// the conversion has ended; over when the reader is. Wall time only.
+// started first, held back by its gate (HeldFfmpeg), released when the
+// conversion has ended; over when the reader is. Wall time only.
 double convertAndReadBack(const std::vector<std::string>& conversion, const std::vector<std::string>& reader,
                           double& afterRelease)
 {
-    int gate[2];
-    if (pipe(gate) != 0)
-        std::exit(1);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, gate[0], 0);
-    posix_spawn_file_actions_addclose(&actions, gate[1]);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 3, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> args;
-    for (const std::string& a : reader)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = -1;
-    if (posix_spawn(&pid, reader[0].c_str(), &actions, nullptr, args.data(), environ) != 0)
-        std::exit(1);
-    posix_spawn_file_actions_destroy(&actions);
-    close(gate[0]);
+    HeldFfmpeg held(reader[0], std::vector<std::string>(reader.begin() + 1, reader.end()));
     run(conversion, false);
     const auto released = std::chrono::steady_clock::now();
-    close(gate[1]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    LineSplitter log([](const std::string&) {});
+    LineSplitter progress([](const std::string&) {});
+    const RunOutcome outcome = held.run(log, progress);
     afterRelease = std::chrono::duration<double>(std::chrono::steady_clock::now() - released).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (outcome.exitCode != 0) {
         std::fprintf(stderr, "the read-back failed\n");
         std::exit(1);
     }
