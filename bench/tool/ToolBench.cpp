@@ -1,9 +1,10 @@
 // Overhead of the conversion tool over the FFmpeg command it runs, on a 10 s
-// clip: wall and CPU time of both, median of several runs, and the bytes per
-// second the tool writes to the pipe the converter drains. Then the cost of the
-// tool's reading back of its result, done as the tool does it: the read-back
-// FFmpeg started beside the conversion, held on a pipe, released when the
-// conversion ends; the conversion with it against the conversion alone.
+// clip (or long files): wall and CPU time of both, median of several runs,
+// the machine's load around them, and the bytes per second the tool writes to
+// the pipe the converter drains. Then the cost of the tool's reading back of
+// its result, done as the tool does it: the read-back FFmpeg started beside
+// the conversion, held back by its gate, released when the conversion ends;
+// the conversion with it against the conversion alone.
 #include "Conversion.h"
 #include "DialectParser.h"
 #include "FfmpegLocator.h"
@@ -109,6 +110,18 @@ double convertAndReadBack(const std::vector<std::string>& conversion, const std:
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The load average over the last minute, as /proc/loadavg gives it.
+std::string loadAverage()
+{
+    char text[32] = "?";
+    if (FILE* file = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(file, "%31s", text) != 1)
+            text[0] = '?', text[1] = '\0';
+        std::fclose(file);
+    }
+    return text;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -142,6 +155,7 @@ void compare(const char* title, const std::string& clip, const std::vector<std::
 
     std::vector<double> wallRatio, cpuRatio, bytesPerSecond, bareWall, toolWall, bareCpu, toolCpu;
     std::vector<double> checkRatio, thoroughRatio, checkTail, thoroughTail;
+    const std::string loadBefore = loadAverage();
     run(bare, false); // warm the caches
     for (int i = 0; i < runs; ++i) {
         const Sample b = run(bare, false);
@@ -165,7 +179,8 @@ void compare(const char* title, const std::string& clip, const std::vector<std::
     }
     // On a shared machine the fastest runs are the least disturbed ones.
     const auto least = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
-    std::printf("%s (%d runs each)\n", title, runs);
+    std::printf("%s (%d runs each; load %s before, %s after)\n", title, runs, loadBefore.c_str(),
+                loadAverage().c_str());
     std::printf("  median: ffmpeg %.3f s, tool %.3f s; ratio wall %.3f, CPU %.3f\n", median(bareWall),
                 median(toolWall), median(wallRatio), median(cpuRatio));
     std::printf("  fastest: ffmpeg %.3f s / %.3f s CPU, tool %.3f s / %.3f s CPU; ratio wall %.3f, CPU %.3f\n",
