@@ -9,20 +9,16 @@
 
 const char* const kProgressTarget = "pipe:3";
 
-namespace {
-
-// The held FFmpeg's filter graph: a silent source of no length into a sink,
-// connected to nothing else, so it is never set up and changes no stream.
-const char* const kGateScript = "anullsrc=d=0,anullsink";
-
-} // namespace
-
 std::vector<std::string> heldGate()
 {
     return {"-filter_complex_script", "pipe:0"};
 }
 
 namespace {
+
+// The held FFmpeg's filter graph: a silent source of no length into a sink,
+// connected to nothing else, so it is never set up and changes no stream.
+const char* const kGateScript = "anullsrc=d=0,anullsink";
 
 // Reads what is there on fd; false at end of file or on error.
 bool drain(int fd, LineSplitter& lines)

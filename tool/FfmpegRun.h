@@ -24,8 +24,8 @@ extern const char* const kProgressTarget;
 RunOutcome runFfmpeg(const std::string& program, const std::vector<std::string>& arguments, LineSplitter& log,
                      LineSplitter& progress, const std::function<void()>& started = {});
 
-// An FFmpeg run started ahead, so that its start (loading some hundred
-// libraries on Linux, a fifth of a second) overlaps other work; it waits
+// An FFmpeg run started ahead, so that its start (loading some 215 libraries
+// on Linux, a seventh of a second of CPU) overlaps other work; it waits
 // until run(). Its arguments start with heldGate(): what holds it back before
 // it opens its input, until released. Where starting is cheap (Windows'
 // static FFmpeg) it starts only in run(), with no gate. Killed and reaped if
