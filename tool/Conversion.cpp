@@ -21,6 +21,7 @@
 #include "Translation.h"
 #include "WrittenOtherwise.h"
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -71,9 +72,9 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 }
 
 // Runs the conversion, reporting its progress; account gets how far its
-// output went and where FFmpeg's errors came.
+// output went and where FFmpeg's errors came. started: as runFfmpeg's.
 RunOutcome follow(const std::string& program, const std::vector<std::string>& arguments, FfmpegLog& log,
-                  ConversionAccount& account)
+                  ConversionAccount& account, const std::function<void()>& started)
 {
     ProgressFeed feed;
     ProgressReporter reporter;
@@ -88,7 +89,7 @@ RunOutcome follow(const std::string& program, const std::vector<std::string>& ar
             status::progress(*percent);
     });
 
-    const RunOutcome outcome = runFfmpeg(program, arguments, logLines, progressLines);
+    const RunOutcome outcome = runFfmpeg(program, arguments, logLines, progressLines, started);
     account.endMicroseconds = feed.outputMicroseconds();
     account.errorMicroseconds.resize(log.errors().size(), feed.outputMicroseconds());
     return outcome;
@@ -122,7 +123,7 @@ std::string readBackSummary(const FfmpegLog& readBack, double held, double writt
 std::string checkOutput(HeldFfmpeg& reader, const DialectOptions& options, const ExpectedOutput& expected,
                  const TemporaryOutput& output)
 {
-    FfmpegLog readBack(1);
+    FfmpegLog readBack;
     ProgressFeed held;
     LineSplitter logLines([&](const std::string& line) { readBack.addLine(line); });
     LineSplitter progressLines([&](const std::string& line) { held.addLine(line); });
@@ -212,12 +213,16 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
                                                                       : "the output folder cannot be written",
                             error.what());
         }
-        // Started now, so that FFmpeg's start costs no time after the conversion.
-        HeldFfmpeg reader(program, outputCheckArguments(asFileUrl(output->path()), options.fullCheck));
+        // The reader is started beside the conversion, so that FFmpeg's start
+        // costs no time after it; just after it, so that the conversion's own
+        // start does not wait for a core behind the reader's.
+        std::optional<HeldFfmpeg> reader;
         FfmpegLog log;
         ConversionAccount account;
-        const RunOutcome outcome
-            = follow(program, ffmpegArguments(options.source, ffmpegOutputOptions(plan), output->path()), log, account);
+        const RunOutcome outcome = follow(
+            program, ffmpegArguments(options.source, ffmpegOutputOptions(plan), output->path()), log, account, [&] {
+                reader.emplace(program, outputCheckArguments(asFileUrl(output->path()), options.fullCheck));
+            });
         if (outcome.stopped) {
             output->remove();
             throw ToolError(ExitTerminated, "conversion stopped");
@@ -234,7 +239,7 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
                                                                       : "the conversion gave an empty file",
                             "ffmpeg wrote no data");
         const std::string readBack
-            = checkOutput(reader, options, expectedOutput(plan, log, account.endMicroseconds), *output);
+            = checkOutput(*reader, options, expectedOutput(plan, log, account.endMicroseconds), *output);
         if (stopSignal::requested())
             throw ToolError(ExitTerminated, "conversion stopped");
         // Set before the move, which keeps it: the file appears with its date.

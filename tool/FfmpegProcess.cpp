@@ -30,11 +30,18 @@ Pipe makePipe()
 
 } // namespace
 
-FfmpegProcess::FfmpegProcess(const std::string& program, const std::vector<std::string>& arguments, bool heldInput)
+FfmpegProcess::FfmpegProcess(const std::string& program, const std::vector<std::string>& arguments,
+                             const char* heldInput)
 {
     const Pipe log = makePipe();
     const Pipe progress = makePipe();
     const Pipe input = heldInput ? makePipe() : Pipe();
+    // A few bytes, written while we hold both ends: the pipe takes them at once.
+    if (heldInput) {
+        const std::size_t size = std::strlen(heldInput);
+        while (write(input.write, heldInput, size) < 0 && errno == EINTR) {
+        }
+    }
 
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));

@@ -10,10 +10,11 @@
 // sent to the group reaches it too.
 class FfmpegProcess {
 public:
-    // Throws ToolError (conversion failed) when it cannot be started. With
-    // held input its standard input is a pipe of ours, open until
-    // closeInput(): reading it, FFmpeg waits.
-    FfmpegProcess(const std::string& program, const std::vector<std::string>& arguments, bool heldInput = false);
+    // Throws ToolError (conversion failed) when it cannot be started. With a
+    // held input its standard input is a pipe of ours that holds that text,
+    // open until closeInput(): reading it to its end, FFmpeg waits.
+    FfmpegProcess(const std::string& program, const std::vector<std::string>& arguments,
+                  const char* heldInput = nullptr);
     ~FfmpegProcess(); // kills and reaps a process still running
     FfmpegProcess(const FfmpegProcess&) = delete;
     FfmpegProcess& operator=(const FfmpegProcess&) = delete;

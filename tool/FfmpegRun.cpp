@@ -8,9 +8,17 @@
 #include <unistd.h>
 
 const char* const kProgressTarget = "pipe:3";
-const char* const kHeldInput[4] = {"-f", "data", "-i", "pipe:0"};
+
+std::vector<std::string> heldGate()
+{
+    return {"-filter_complex_script", "pipe:0"};
+}
 
 namespace {
+
+// The held FFmpeg's filter graph: a silent source of no length into a sink,
+// connected to nothing else, so it is never set up and changes no stream.
+const char* const kGateScript = "anullsrc=d=0,anullsink";
 
 // Reads what is there on fd; false at end of file or on error.
 bool drain(int fd, LineSplitter& lines)
@@ -68,9 +76,11 @@ RunOutcome follow(FfmpegProcess& ffmpeg, LineSplitter& logLines, LineSplitter& p
 } // namespace
 
 RunOutcome runFfmpeg(const std::string& program, const std::vector<std::string>& arguments, LineSplitter& logLines,
-                     LineSplitter& progressLines)
+                     LineSplitter& progressLines, const std::function<void()>& started)
 {
     FfmpegProcess ffmpeg(program, arguments);
+    if (started)
+        started();
     return follow(ffmpeg, logLines, progressLines);
 }
 
@@ -79,7 +89,7 @@ struct HeldFfmpeg::Held {
 };
 
 HeldFfmpeg::HeldFfmpeg(const std::string& program, const std::vector<std::string>& arguments)
-    : m_held(new Held{FfmpegProcess(program, arguments, true)})
+    : m_held(new Held{FfmpegProcess(program, arguments, kGateScript)})
 {
 }
 

@@ -13,7 +13,11 @@
 
 // No fd 3 to inherit: the progress output comes on FFmpeg's standard output.
 const char* const kProgressTarget = "pipe:1";
-const char* const kHeldInput[4] = {"-f", "data", "-i", "pipe:0"};
+
+std::vector<std::string> heldGate()
+{
+    return {};
+}
 
 namespace {
 
@@ -155,11 +159,13 @@ HANDLE startFfmpeg(const std::string& program, const std::vector<std::string>& a
 } // namespace
 
 RunOutcome runFfmpeg(const std::string& program, const std::vector<std::string>& arguments, LineSplitter& logLines,
-                     LineSplitter& progressLines)
+                     LineSplitter& progressLines, const std::function<void()>& started)
 {
     Pipe log;
     Pipe progress;
     Process ffmpeg(startFfmpeg(program, arguments, log, progress));
+    if (started)
+        started();
     const HANDLE stop = static_cast<HANDLE>(stopSignal::stopEvent());
 
     // The run ends with FFmpeg itself, not with its pipes: a process it starts
@@ -195,7 +201,7 @@ RunOutcome runFfmpeg(const std::string& program, const std::vector<std::string>&
 }
 
 // The static FFmpeg starts in a few milliseconds: nothing to gain by starting
-// it ahead. Its standard input is NUL, so the held input ends at once.
+// it ahead, so nothing holds it back.
 struct HeldFfmpeg::Held {
     std::string program;
     std::vector<std::string> arguments;

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 
 namespace {
 
@@ -96,8 +95,9 @@ std::vector<std::string> outputCheckArguments(const std::string& url, bool thoro
     std::vector<std::string> args = {
         "-nostdin", "-hide_banner", "-nostats", "-loglevel", "level+info", "-progress", kProgressTarget,
     };
-    args.insert(args.end(), std::begin(kHeldInput), std::end(kHeldInput));
-    args.insert(args.end(), {"-i", url, "-map", "1"});
+    const std::vector<std::string> gate = heldGate();
+    args.insert(args.end(), gate.begin(), gate.end());
+    args.insert(args.end(), {"-i", url, "-map", "0"});
     // Copying to the null format reads every packet and decodes nothing.
     if (!thorough)
         args.insert(args.end(), {"-c", "copy"});

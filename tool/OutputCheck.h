@@ -42,8 +42,8 @@ struct WrittenLength {
 WrittenLength writtenLength(const FfmpegLog& conversion, long long convertedMicroseconds, double frameSeconds);
 
 // FFmpeg's arguments that read the file at url through, every packet and no
-// decoding; thorough decodes every stream as well. For a HeldFfmpeg: the file
-// is input 1, after the held input.
+// decoding; thorough decodes every stream as well. For a HeldFfmpeg: its gate
+// first, then the file, its only input.
 std::vector<std::string> outputCheckArguments(const std::string& url, bool thorough);
 
 // How far a duration read back may stray from the expected one, in seconds,

@@ -1,12 +1,14 @@
 // Overhead of the conversion tool over the FFmpeg command it runs, on a 10 s
-// clip: wall and CPU time of both, median of several runs, and the bytes per
-// second the tool writes to the pipe the converter drains. Then the cost of the
-// tool's reading back of its result, done as the tool does it: the read-back
-// FFmpeg started beside the conversion, held on a pipe, released when the
-// conversion ends; the conversion with it against the conversion alone.
+// clip (or long files): wall and CPU time of both, median of several runs,
+// the machine's load around them, and the bytes per second the tool writes to
+// the pipe the converter drains. Then the cost of the tool's reading back of
+// its result, done as the tool does it: the read-back FFmpeg started beside
+// the conversion, held back by its gate, released when the conversion ends;
+// the conversion with it against the conversion alone.
 #include "Conversion.h"
 #include "DialectParser.h"
 #include "FfmpegLocator.h"
+#include "FfmpegRun.h"
 #include "OutputCheck.h"
 #include "Translation.h"
 
@@ -88,43 +90,36 @@ Sample run(const std::vector<std::string>& argv, bool countOutput)
 }
 
 // The bare conversion with the read-back as the tool runs it: the reader
-// started first, waiting on its standard input (a pipe), which is closed when
-// the conversion has ended; over when the reader is. Wall time only.
+// started first, held back by its gate (HeldFfmpeg), released when the
+// conversion has ended; over when the reader is. Wall time only.
 double convertAndReadBack(const std::vector<std::string>& conversion, const std::vector<std::string>& reader,
                           double& afterRelease)
 {
-    int gate[2];
-    if (pipe(gate) != 0)
-        std::exit(1);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, gate[0], 0);
-    posix_spawn_file_actions_addclose(&actions, gate[1]);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 3, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> args;
-    for (const std::string& a : reader)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = -1;
-    if (posix_spawn(&pid, reader[0].c_str(), &actions, nullptr, args.data(), environ) != 0)
-        std::exit(1);
-    posix_spawn_file_actions_destroy(&actions);
-    close(gate[0]);
+    HeldFfmpeg held(reader[0], std::vector<std::string>(reader.begin() + 1, reader.end()));
     run(conversion, false);
     const auto released = std::chrono::steady_clock::now();
-    close(gate[1]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    LineSplitter log([](const std::string&) {});
+    LineSplitter progress([](const std::string&) {});
+    const RunOutcome outcome = held.run(log, progress);
     afterRelease = std::chrono::duration<double>(std::chrono::steady_clock::now() - released).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (outcome.exitCode != 0) {
         std::fprintf(stderr, "the read-back failed\n");
         std::exit(1);
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The load average over the last minute, as /proc/loadavg gives it.
+std::string loadAverage()
+{
+    char text[32] = "?";
+    if (FILE* file = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(file, "%31s", text) != 1)
+            text[0] = '?', text[1] = '\0';
+        std::fclose(file);
+    }
+    return text;
 }
 
 double median(std::vector<double> values)
@@ -160,6 +155,7 @@ void compare(const char* title, const std::string& clip, const std::vector<std::
 
     std::vector<double> wallRatio, cpuRatio, bytesPerSecond, bareWall, toolWall, bareCpu, toolCpu;
     std::vector<double> checkRatio, thoroughRatio, checkTail, thoroughTail;
+    const std::string loadBefore = loadAverage();
     run(bare, false); // warm the caches
     for (int i = 0; i < runs; ++i) {
         const Sample b = run(bare, false);
@@ -183,7 +179,8 @@ void compare(const char* title, const std::string& clip, const std::vector<std::
     }
     // On a shared machine the fastest runs are the least disturbed ones.
     const auto least = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
-    std::printf("%s (%d runs each)\n", title, runs);
+    std::printf("%s (%d runs each; load %s before, %s after)\n", title, runs, loadBefore.c_str(),
+                loadAverage().c_str());
     std::printf("  median: ffmpeg %.3f s, tool %.3f s; ratio wall %.3f, CPU %.3f\n", median(bareWall),
                 median(toolWall), median(wallRatio), median(cpuRatio));
     std::printf("  fastest: ffmpeg %.3f s / %.3f s CPU, tool %.3f s / %.3f s CPU; ratio wall %.3f, CPU %.3f\n",

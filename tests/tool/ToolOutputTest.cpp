@@ -237,7 +237,7 @@ TEST(FfmpegLog, ACopyReadsOnIntoItself)
     EXPECT_EQ(log.inputAudioStreams(), 0);
 }
 
-// The read-back: the file is input 1, after the input that held FFmpeg back;
+// A file that is not FFmpeg's first input is read from its own description;
 // the conversion's own output description says what was asked for.
 TEST(FfmpegLog, ReadsTheSoundOfTheDescribedInputAndOfTheOutput)
 {
