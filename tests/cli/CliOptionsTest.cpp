@@ -2,6 +2,7 @@
 // costs a usage error with the reason, and what is right arrives whole.
 #include "cli/CliOptions.h"
 #include "cli/SourceFiles.h"
+#include "CliProcess.h"
 #include "settings/StoredSettings.h"
 
 #include "profiles/ProfileTable.h"
