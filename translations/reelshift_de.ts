@@ -17,15 +17,15 @@
     </message>
     <message>
         <source>Skipped</source>
-        <translation>Übersprungen</translation>
+        <translation>Ausgelassen</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation>Abgebrochen</translation>
+        <translation>Gestoppt</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not started</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Stopping: every running file is being stopped.</source>
-        <translation>Abbruch: Alle laufenden Dateien werden abgebrochen.</translation>
+        <translation>Stopp: Alle laufenden Dateien werden gestoppt.</translation>
     </message>
 </context>
 <context>
@@ -51,8 +51,8 @@
     <message numerus="yes">
         <source>, %n skipped</source>
         <translation>
-            <numerusform>, %n übersprungen</numerusform>
-            <numerusform>, %n übersprungen</numerusform>
+            <numerusform>, %n ausgelassen</numerusform>
+            <numerusform>, %n ausgelassen</numerusform>
         </translation>
     </message>
     <message>
@@ -77,8 +77,8 @@
     <message numerus="yes">
         <source>%n stopped</source>
         <translation>
-            <numerusform>%n abgebrochen</numerusform>
-            <numerusform>%n abgebrochen</numerusform>
+            <numerusform>%n gestoppt</numerusform>
+            <numerusform>%n gestoppt</numerusform>
         </translation>
     </message>
 </context>
@@ -124,7 +124,7 @@
         <source>Converts audio and video files with the converter&apos;s profiles, without a window.
 Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage error, 130 stopped (Ctrl+C).</source>
         <translation>Konvertiert Audio- und Videodateien mit den Profilen des Konverters, ohne Fenster.
-Exit-Status: 0 alle Dateien konvertiert (oder übersprungen), 1 eine Datei fehlgeschlagen, 2 Bedienungsfehler, 130 abgebrochen (Strg+C).</translation>
+Exit-Status: 0 alle Dateien konvertiert (oder ausgelassen), 1 eine Datei fehlgeschlagen, 2 Bedienungsfehler, 130 gestoppt (Strg+C).</translation>
     </message>
     <message>
         <source>Shows this help.</source>
@@ -184,7 +184,7 @@ Exit-Status: 0 alle Dateien konvertiert (oder übersprungen), 1 eine Datei fehlg
     </message>
     <message>
         <source>What to do when an output is already there: replace it (default), keep-both (the new one is numbered: &quot;clip (2).mp4.avi&quot;) or skip the file.</source>
-        <translation>Was geschieht, wenn eine Ausgabedatei schon vorhanden ist: replace ersetzt sie (Standard), keep-both behält beide (die neue wird nummeriert: „clip (2).mp4.avi“), skip überspringt die Datei.</translation>
+        <translation>Was geschieht, wenn eine Ausgabedatei schon vorhanden ist: replace ersetzt sie (Standard), keep-both behält beide (die neue wird nummeriert: „clip (2).mp4.avi“), skip lässt die Datei aus.</translation>
     </message>
     <message>
         <source>Save each converted file in its source&apos;s folder instead of the output folder.</source>
@@ -427,7 +427,7 @@ Exit-Status: 0 alle Dateien konvertiert (oder übersprungen), 1 eine Datei fehlg
     </message>
     <message>
         <source>Skipped: %1 is already there</source>
-        <translation>Übersprungen: %1 ist bereits vorhanden</translation>
+        <translation>Ausgelassen: %1 ist bereits vorhanden</translation>
     </message>
     <message>
         <source>Saved as &quot;%1&quot;: &quot;%2&quot; is already there</source>
@@ -583,7 +583,7 @@ Exit-Status: 0 alle Dateien konvertiert (oder übersprungen), 1 eine Datei fehlg
     </message>
     <message>
         <source>conversion stopped</source>
-        <translation>Konvertierung abgebrochen</translation>
+        <translation>Konvertierung gestoppt</translation>
     </message>
     <message>
         <source>ffmpeg not found beside the tool or on PATH</source>
@@ -805,11 +805,11 @@ Exit-Status: 0 alle Dateien konvertiert (oder übersprungen), 1 eine Datei fehlg
     </message>
     <message>
         <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation>Abgebrochen</translation>
+        <translation>Gestoppt</translation>
     </message>
     <message>
         <source>Not finished</source>
@@ -884,11 +884,11 @@ Exit-Status: 0 alle Dateien konvertiert (oder übersprungen), 1 eine Datei fehlg
     </message>
     <message>
         <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation>Abgebrochen</translation>
+        <translation>Gestoppt</translation>
     </message>
     <message>
         <source>Done, with problems</source>
@@ -896,7 +896,7 @@ Exit-Status: 0 alle Dateien konvertiert (oder übersprungen), 1 eine Datei fehlg
     </message>
     <message>
         <source>Skipped</source>
-        <translation>Übersprungen</translation>
+        <translation>Ausgelassen</translation>
     </message>
     <message>
         <source>Done</source>
@@ -924,7 +924,7 @@ Exit-Status: 0 alle Dateien konvertiert (oder übersprungen), 1 eine Datei fehlg
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation>Über&amp;springen</translation>
+        <translation>&amp;Auslassen</translation>
     </message>
     <message>
         <source>Keep Folder S&amp;tructure</source>
@@ -959,7 +959,7 @@ Exit-Status: 0 alle Dateien konvertiert (oder übersprungen), 1 eine Datei fehlg
     </message>
     <message>
         <source>Conversion Settings</source>
-        <translation>Konvertierungseinstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Profile:</source>
@@ -1172,11 +1172,11 @@ Exit-Status: 0 alle Dateien konvertiert (oder übersprungen), 1 eine Datei fehlg
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation>Fehlgeschlagen: %1</translation>
+        <translation>Fehler: %1</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
-        <translation>Abgebrochen: %1</translation>
+        <translation>Gestoppt: %1</translation>
     </message>
     <message>
         <source>Converted with problems: %1</source>

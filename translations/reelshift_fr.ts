@@ -775,7 +775,7 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>Informations &amp;système...</translation>
+        <translation>Infos &amp;système</translation>
     </message>
 </context>
 <context>
@@ -959,7 +959,7 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>Conversion Settings</source>
-        <translation>Paramètres de conversion</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Profile:</source>
@@ -1003,7 +1003,7 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>Samples</source>
-        <translation>Échantillonnage</translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Channels</source>

@@ -775,7 +775,7 @@ Codice di uscita: 0 tutti i file convertiti (o saltati), 1 un file non riuscito,
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>&amp;Informazioni di sistema...</translation>
+        <translation>Info &amp;sistema...</translation>
     </message>
 </context>
 <context>
@@ -959,7 +959,7 @@ Codice di uscita: 0 tutti i file convertiti (o saltati), 1 un file non riuscito,
     </message>
     <message>
         <source>Conversion Settings</source>
-        <translation>Impostazioni di conversione</translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Profile:</source>
@@ -979,11 +979,11 @@ Codice di uscita: 0 tutti i file convertiti (o saltati), 1 un file non riuscito,
     </message>
     <message>
         <source>Framerate</source>
-        <translation>Fotogrammi/s</translation>
+        <translation>Frame rate</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Dimensioni</translation>
+        <translation>Misure</translation>
     </message>
     <message>
         <source>Extension</source>
@@ -1003,7 +1003,7 @@ Codice di uscita: 0 tutti i file convertiti (o saltati), 1 un file non riuscito,
     </message>
     <message>
         <source>Samples</source>
-        <translation>Campionamento</translation>
+        <translation>Frequenza</translation>
     </message>
     <message>
         <source>Channels</source>
