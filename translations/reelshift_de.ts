@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Try &apos;reelshift-cli --help&apos; for more.</source>
-        <translation>Weitere Informationen mit &apos;reelshift-cli --help&apos;.</translation>
+        <translation>Weitere Informationen erhalten Sie mit „reelshift-cli --help“.</translation>
     </message>
     <message>
         <source>Converts audio and video files with the converter&apos;s profiles, without a window.
@@ -1164,11 +1164,11 @@ Exit-Status: 0 alle Dateien konvertiert (oder ausgelassen), 1 eine Datei fehlges
     </message>
     <message>
         <source>Elapsed: %1</source>
-        <translation>Vergangen: %1</translation>
+        <translation>Verstrichen: %1</translation>
     </message>
     <message>
         <source>Time left: %1</source>
-        <translation>Verbleibend: %1</translation>
+        <translation>Restzeit: %1</translation>
     </message>
     <message>
         <source>Failed: %1</source>

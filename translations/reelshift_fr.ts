@@ -259,7 +259,7 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     <name>KeepAwake</name>
     <message>
         <source>Converting files</source>
-        <translation>Conversion de fichiers</translation>
+        <translation>Conversion de fichiers en cours</translation>
     </message>
 </context>
 <context>
@@ -329,7 +329,7 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>Batch conversion for video and audio</source>
-        <translation>Conversion par lots de vidéos et de sons</translation>
+        <translation>Conversion vidéo et audio par lots</translation>
     </message>
 </context>
 <context>
@@ -1164,11 +1164,11 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>Elapsed: %1</source>
-        <translation>Écoulé : %1</translation>
+        <translation>Temps écoulé : %1</translation>
     </message>
     <message>
         <source>Time left: %1</source>
-        <translation>Restant : %1</translation>
+        <translation>Temps restant : %1</translation>
     </message>
     <message>
         <source>Failed: %1</source>

@@ -1164,7 +1164,7 @@ Codice di uscita: 0 tutti i file convertiti (o saltati), 1 un file non riuscito,
     </message>
     <message>
         <source>Elapsed: %1</source>
-        <translation>Trascorso: %1</translation>
+        <translation>Tempo trascorso: %1</translation>
     </message>
     <message>
         <source>Time left: %1</source>
