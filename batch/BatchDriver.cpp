@@ -236,7 +236,7 @@ bool BatchDriver::planEntry(const QPersistentModelIndex& entry, PlannedOutput& p
         return false;
     };
     if (rules.existing == ExistingOutput::Skip && BatchOutputNames::exists(plan.folder, plan.name))
-        return endAs(QueueMark::Skipped, tr("Skipped: %1 is already there").arg(plan.name));
+        return endAs(QueueMark::Skipped, QStringLiteral("Skipped: %1 is already there").arg(plan.name));
     // A folder of the entry's own (its source's, or one below the output
     // folder) is made as it starts, and asked whether it can take files; the
     // output folder was asked once, before the batch.
@@ -250,7 +250,7 @@ bool BatchDriver::planEntry(const QPersistentModelIndex& entry, PlannedOutput& p
     }
     if (plan.name != plain) {
         plan.note = rules.existing == ExistingOutput::KeepBoth && BatchOutputNames::exists(plan.folder, plain)
-                        ? tr("Saved as \"%1\": \"%2\" is already there").arg(plan.name, plain)
+                        ? QStringLiteral("Saved as \"%1\": \"%2\" is already there").arg(plan.name, plain)
                         : QStringLiteral("Saved as \"%1\": another file of this batch is saved as \"%2\"")
                               .arg(plan.name, plain);
     }

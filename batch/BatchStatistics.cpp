@@ -122,14 +122,32 @@ std::optional<qint64> BatchStatistics::timeLeftAtPace(qint64 now, double done, d
 
 QString BatchStatistics::summary() const
 {
+    return summaryText(true);
+}
+
+QString BatchStatistics::summaryInEnglish() const
+{
+    return summaryText(false);
+}
+
+QString BatchStatistics::summaryText(bool translated) const
+{
+    // Each count has its own plural forms.
+    const auto say = [translated](const char* text, int n) {
+        return translated ? QCoreApplication::translate("BatchStatistics", text, nullptr, n)
+                          : QString::fromLatin1(text).replace(QLatin1String("%n"), QString::number(n));
+    };
     // Files converted with problems and skipped ones are counted apart, and
     // named only when there are some: most batches have none.
-    const auto tr = [](const char* text) { return QCoreApplication::translate("BatchStatistics", text); };
-    const QString withProblems = m_withProblems > 0 ? tr(", %1 with problems").arg(m_withProblems) : QString();
-    const QString skipped = m_skipped > 0 ? tr(", %1 skipped").arg(m_skipped) : QString();
-    return tr("%1 converted%2, %3 failed, %4 stopped%5 in %6")
-        .arg(QString::number(m_converted), withProblems, QString::number(m_failed), QString::number(m_stopped),
-             skipped, formatDuration(elapsed(m_end)));
+    const QString withProblems = m_withProblems > 0 ? say(QT_TRANSLATE_N_NOOP("BatchStatistics", ", %n with problems"), m_withProblems) : QString();
+    const QString skipped = m_skipped > 0 ? say(QT_TRANSLATE_N_NOOP("BatchStatistics", ", %n skipped"), m_skipped) : QString();
+    const QString form = translated ? QCoreApplication::translate("BatchStatistics", "%1%2, %3, %4%5 in %6",
+                                                                  "converted, with problems, failed, stopped, skipped, time")
+                                    : QStringLiteral("%1%2, %3, %4%5 in %6");
+    return form.arg(say(QT_TRANSLATE_N_NOOP("BatchStatistics", "%n converted"), m_converted), withProblems,
+                    say(QT_TRANSLATE_N_NOOP("BatchStatistics", "%n failed"), m_failed),
+                    say(QT_TRANSLATE_N_NOOP("BatchStatistics", "%n stopped"), m_stopped), skipped,
+                    formatDuration(elapsed(m_end)));
 }
 
 QString BatchStatistics::formatDuration(qint64 milliseconds)

@@ -48,11 +48,14 @@ public:
     // problems or skipped, "2 converted, 1 with problems, 1 failed, 1 stopped,
     // 3 skipped in 0:42"
     QString summary() const;
+    // The same in English whatever the language: what scripts read.
+    QString summaryInEnglish() const;
 
     // "0:07", "12:34", "1:02:03"
     static QString formatDuration(qint64 milliseconds);
 
 private:
+    QString summaryText(bool translated) const;
     void count(QueueMark outcome);
     // The batch's own clock at the caller's now: paused time taken out.
     qint64 batchTime(qint64 now) const;

@@ -1,40 +1,50 @@
 #include "BatchReport.h"
 
 #include "JsonReport.h"
+#include "reasons/ReasonText.h"
 #include "LinesReport.h"
 #include "TerminalReport.h"
 
-QString BatchReport::markText(QueueMark mark)
+QString BatchReport::markText(QueueMark mark, bool translated)
 {
+    const char* word = QT_TR_NOOP("Ended");
     switch (mark) {
-    case QueueMark::Converted: return tr("Converted");
-    case QueueMark::ConvertedWithProblems: return tr("Converted with problems");
-    case QueueMark::Skipped: return tr("Skipped");
-    case QueueMark::Failed: return tr("Failed");
-    case QueueMark::Stopped: return tr("Stopped");
-    default: return tr("Ended");
+    case QueueMark::Converted: word = QT_TR_NOOP("Converted"); break;
+    case QueueMark::ConvertedWithProblems: word = QT_TR_NOOP("Converted with problems"); break;
+    case QueueMark::Skipped: word = QT_TR_NOOP("Skipped"); break;
+    case QueueMark::Failed: word = QT_TR_NOOP("Failed"); break;
+    case QueueMark::Stopped: word = QT_TR_NOOP("Stopped"); break;
+    default: break;
     }
+    return translated ? tr(word) : QString::fromLatin1(word);
 }
 
-QString BatchReport::endedLine(const EndedFile& file)
+QString BatchReport::endedLine(const EndedFile& file, bool translated)
 {
-    QString line = markText(file.mark) + QLatin1String(": ") + file.source;
+    QString line = markText(file.mark, translated) + QLatin1String(": ") + file.source;
     if (!file.output.isEmpty())
         line += QLatin1String(" -> ") + file.output;
     // The window's reason of a skipped entry starts with its mark, as it
     // stands alone there; here the line has just said it.
-    const QString said = markText(file.mark) + QLatin1String(": ");
-    const QString reason = file.reason.startsWith(said) ? file.reason.mid(said.size()) : file.reason;
+    const QString said = markText(file.mark, false) + QLatin1String(": ");
+    QString reason = file.reason.startsWith(said) ? file.reason.mid(said.size()) : file.reason;
+    QString note = file.note;
+    if (translated) {
+        reason = ReasonText::translated(reason);
+        note = ReasonText::translated(note);
+    }
     if (!reason.isEmpty())
         line += QLatin1String(": ") + reason;
     else if (!file.note.isEmpty())
-        line += QLatin1String(" (") + file.note + QLatin1Char(')');
+        line += QLatin1String(" (") + note + QLatin1Char(')');
     return line + QLatin1Char('\n');
 }
 
-QString BatchReport::notStartedLine(int count)
+QString BatchReport::notStartedLine(int count, bool translated)
 {
-    return tr("%n file(s) not started", nullptr, count) + QLatin1Char('\n');
+    const QString line = translated ? tr("%n file(s) not started", nullptr, count)
+                                    : QStringLiteral("%1 file(s) not started").arg(count);
+    return line + QLatin1Char('\n');
 }
 
 std::unique_ptr<BatchReport> BatchReport::make(Kind kind)

@@ -27,6 +27,7 @@ struct BatchEnd {
     int notStarted = 0; // left when an error or Ctrl+C ended the batch early
     qint64 milliseconds = 0;
     QString summary; // the window's summary line
+    QString summaryInEnglish; // the same for scripts, whatever the language
 };
 
 // What the command tells as the batch goes: on a terminal, its running files'
@@ -47,9 +48,10 @@ public:
     virtual void finished(const BatchEnd& end) = 0;
 
 protected:
-    // "Converted", "Failed", "Stopped" as people read them.
-    static QString markText(QueueMark mark);
+    // "Converted", "Failed", "Stopped" as people read them; in English
+    // (translated false) where scripts read them.
+    static QString markText(QueueMark mark, bool translated);
     // The line a file's end gets where people read it.
-    static QString endedLine(const EndedFile& file);
-    static QString notStartedLine(int count);
+    static QString endedLine(const EndedFile& file, bool translated);
+    static QString notStartedLine(int count, bool translated);
 };

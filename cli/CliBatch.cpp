@@ -65,6 +65,7 @@ CliBatch::CliBatch(const CliRequest& request, const SourceFiles& files, std::uni
         end.notStarted = m_names.rowCount() - m_ended;
         end.milliseconds = m_statistics.elapsed(m_clock.elapsed());
         end.summary = m_statistics.summary();
+        end.summaryInEnglish = m_statistics.summaryInEnglish();
         m_report->finished(end);
         emit finished();
     });

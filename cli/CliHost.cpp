@@ -2,6 +2,7 @@
 
 #include "CliOptions.h"
 #include "ConsoleText.h"
+#include "reasons/ReasonText.h"
 
 #include <QFile>
 
@@ -16,5 +17,6 @@ CliHost::CliHost(const CliRequest& request)
 
 void CliHost::showExclamation(const std::string& text, const std::string& caption)
 {
-    ConsoleText::error(QString::fromStdString(caption) + QLatin1String(": ") + QString::fromStdString(text));
+    ConsoleText::error(ReasonText::translated(QString::fromStdString(caption)) + QLatin1String(": ")
+                       + ReasonText::translated(QString::fromStdString(text)));
 }

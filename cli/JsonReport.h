@@ -44,7 +44,7 @@ public:
                {"skipped", end.skipped},
                {"notStarted", end.notStarted},
                {"seconds", double(end.milliseconds) / 1000.0},
-               {"summary", end.summary}});
+               {"summary", end.summaryInEnglish}});
     }
 
 private:

@@ -29,12 +29,12 @@ public:
     void ended(const EndedFile& file) override
     {
         m_running.remove(file.index);
-        ConsoleText::out(clearBlock() + endedLine(file) + block());
+        ConsoleText::out(clearBlock() + endedLine(file, true) + block());
         m_drawn = int(m_running.size());
     }
     void stopping() override
     {
-        ConsoleText::out(clearBlock() + tr("Stopping: every running file is being stopped.") + QLatin1Char('\n')
+        ConsoleText::out(clearBlock() + BatchReport::tr("Stopping: every running file is being stopped.") + QLatin1Char('\n')
                          + block());
     }
     void finished(const BatchEnd& end) override
@@ -42,7 +42,7 @@ public:
         QString text = clearBlock();
         m_drawn = 0;
         if (end.notStarted > 0)
-            text += notStartedLine(end.notStarted);
+            text += notStartedLine(end.notStarted, true);
         ConsoleText::out(text + end.summary + QLatin1Char('\n'));
     }
 

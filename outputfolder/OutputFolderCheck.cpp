@@ -28,13 +28,13 @@ QString outputFolderProblemText(const QString& folder, OutputFolderProblem probl
     QString what;
     switch (problem) {
     case OutputFolderProblem::Missing:
-        what = QStringLiteral("The output folder does not exist:");
+        what = QCoreApplication::translate("OutputFolder", "The output folder does not exist:");
         break;
     case OutputFolderProblem::NotAFolder:
-        what = QStringLiteral("The output folder is a file, not a folder:");
+        what = QCoreApplication::translate("OutputFolder", "The output folder is a file, not a folder:");
         break;
     case OutputFolderProblem::NotWritable:
-        what = QStringLiteral("Converted files cannot be written to the output folder:");
+        what = QCoreApplication::translate("OutputFolder", "Converted files cannot be written to the output folder:");
         break;
     case OutputFolderProblem::InstalledProgram:
         what = QCoreApplication::translate("OutputFolder",
@@ -52,22 +52,25 @@ QString outputFolderMessage(const QString& folder, OutputFolderProblem problem)
     if (problem == OutputFolderProblem::None)
         return {};
     return outputFolderProblemText(folder, problem)
-           + QStringLiteral("\n\nChoose another folder with the Select Folder... button or with "
-                            "Tools > Select Folder..., then convert again.");
+           + QStringLiteral("\n\n")
+           + QCoreApplication::translate("OutputFolder", "Choose another folder with the Select Folder... button or with "
+                                                         "Tools > Select Folder..., then convert again.");
 }
 
 QString outputFolderReason(const QString& folder, OutputFolderProblem problem)
 {
+    // Kept in English with the entry, as the tool's reasons are; shown
+    // translated where it is shown.
     const QString shown = QDir::toNativeSeparators(folder);
     switch (problem) {
     case OutputFolderProblem::Missing:
-        return QCoreApplication::translate("OutputFolder", "the folder %1 does not exist").arg(shown);
+        return QStringLiteral("the folder %1 does not exist").arg(shown);
     case OutputFolderProblem::NotAFolder:
-        return QCoreApplication::translate("OutputFolder", "%1 is a file, not a folder").arg(shown);
+        return QStringLiteral("%1 is a file, not a folder").arg(shown);
     case OutputFolderProblem::NotWritable:
-        return QCoreApplication::translate("OutputFolder", "files cannot be written to the folder %1").arg(shown);
+        return QStringLiteral("files cannot be written to the folder %1").arg(shown);
     case OutputFolderProblem::InstalledProgram:
-        return QCoreApplication::translate("OutputFolder", "%1 is the installed program's own folder").arg(shown);
+        return QStringLiteral("%1 is the installed program's own folder").arg(shown);
     case OutputFolderProblem::None:
         break;
     }

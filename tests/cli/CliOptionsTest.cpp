@@ -3,6 +3,7 @@
 #include "CliProcess.h"
 #include "cli/CliOptions.h"
 #include "cli/SourceFiles.h"
+#include "CliProcess.h"
 #include "settings/StoredSettings.h"
 
 #include "profiles/ProfileTable.h"

@@ -1,6 +1,8 @@
 // Every picture of the windows, drawn with QPainter: no image files to ship or lose.
 #include "Pictures.h"
 
+#include <QCoreApplication>
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -283,13 +285,13 @@ void drawTileIcon(QPainter& p, Tile tile, const QRectF& box)
 QString tileCaption(Tile tile)
 {
     switch (tile) {
-    case Tile::Add: return QStringLiteral("ADD");
-    case Tile::Remove: return QStringLiteral("REMOVE");
-    case Tile::Convert: return QStringLiteral("CONVERT");
-    case Tile::Stop: return QStringLiteral("STOP");
-    case Tile::Up: return QStringLiteral("UP");
-    case Tile::Down: return QStringLiteral("DOWN");
-    case Tile::Exit: return QStringLiteral("EXIT");
+    case Tile::Add: return QCoreApplication::translate("Pictures", "ADD");
+    case Tile::Remove: return QCoreApplication::translate("Pictures", "REMOVE");
+    case Tile::Convert: return QCoreApplication::translate("Pictures", "CONVERT");
+    case Tile::Stop: return QCoreApplication::translate("Pictures", "STOP");
+    case Tile::Up: return QCoreApplication::translate("Pictures", "UP");
+    case Tile::Down: return QCoreApplication::translate("Pictures", "DOWN");
+    case Tile::Exit: return QCoreApplication::translate("Pictures", "EXIT");
     }
     return QString();
 }
@@ -368,9 +370,9 @@ void drawSmallIcon(QPainter& p, SmallButton button, const QRectF& box)
 QString smallCaption(SmallButton button)
 {
     switch (button) {
-    case SmallButton::OpenLocation: return QStringLiteral("Open Location");
-    case SmallButton::SelectFolder: return QStringLiteral("Select Folder...");
-    case SmallButton::ConvertFiles: return QStringLiteral("Convert Files");
+    case SmallButton::OpenLocation: return QCoreApplication::translate("Pictures", "Open Location");
+    case SmallButton::SelectFolder: return QCoreApplication::translate("Pictures", "Select Folder...");
+    case SmallButton::ConvertFiles: return QCoreApplication::translate("Pictures", "Convert Files");
     }
     return QString();
 }
@@ -578,7 +580,7 @@ QPixmap splash()
     subtitle.setPixelSize(11);
     p.setFont(subtitle);
     drawShadowedText(p, QRectF(86, band.top() + 46, w - 96, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Batch conversion for video and audio"), QColor(0xec, 0xec, 0xec));
+                     QCoreApplication::translate("Pictures", "Batch conversion for video and audio"), QColor(0xec, 0xec, 0xec));
 
     // The maker's logo at the lower right: a red ring with an N, and the name.
     const QRectF mark(w - 118, h - 44, 26, 26);

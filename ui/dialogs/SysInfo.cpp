@@ -3,6 +3,7 @@
 #include "platform/FileQueries.h"
 #include "platform/PathSeparator.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 
@@ -77,5 +78,5 @@ void StartSysInfo(const Prompt& prompt)
             return;
     }
     if (prompt)
-        prompt(kSysInfoUnavailable, kApplicationTitle, QMessageBox::NoIcon, QMessageBox::Ok);
+        prompt(QCoreApplication::translate("SysInfo", kSysInfoUnavailable), kApplicationTitle, QMessageBox::NoIcon, QMessageBox::Ok);
 }

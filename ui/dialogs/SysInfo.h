@@ -22,4 +22,4 @@ inline const QString kSysInfoPathValue = QStringLiteral("PATH");
 inline const QString kSysInfoFolderKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 inline const QString kSysInfoFolderValue = QStringLiteral("MSINFO");
 inline const QString kSysInfoProgramName = QStringLiteral("MSINFO32.EXE");
-inline const QString kSysInfoUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+inline const char kSysInfoUnavailable[] = QT_TRANSLATE_NOOP("SysInfo", "System Information Is Unavailable At This Time");

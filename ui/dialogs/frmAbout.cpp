@@ -38,7 +38,7 @@ frmAbout::frmAbout(QWidget* parent)
     , m_prompt(messageBoxPrompt(this))
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowIcon(Pictures::programIcon());
     setFixedSize(twipsToPixels(5730), twipsToPixels(2370));
     // The classic dialog font; the sizes below were laid out for it.
@@ -64,12 +64,12 @@ frmAbout::frmAbout(QWidget* parent)
     lblTitle->setFont(titleFont);
     setTextColour(lblTitle, Qt::black);
 
-    lblVersion = new QLabel(QStringLiteral("Version 1.0"), this);
+    lblVersion = new QLabel(tr("Version %1").arg(QStringLiteral("1.0")), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setGeometry(twipRect(90, 780, 3885, 225));
 
     lblDescription = new QLabel(
-        QStringLiteral("This software uses libraries from the FFmpeg project under the LGPLv2.1"), this);
+        tr("This software uses libraries from the FFmpeg project under the LGPLv2.1"), this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setGeometry(twipRect(90, 1125, 5565, 450));
     lblDescription->setWordWrap(true);
@@ -85,12 +85,12 @@ frmAbout::frmAbout(QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipRect(120, 2040, 1575, 255));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipRect(3000, 1905, 1260, 345));
     cmdOK->setDefault(true);
 
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setGeometry(twipRect(4380, 1920, 1245, 345));
 

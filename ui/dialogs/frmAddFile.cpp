@@ -16,7 +16,7 @@ frmAddFile::frmAddFile(AddQueueEntryFunction AddQueueEntry, QWidget* parent, con
     , m_addQueueEntry(std::move(AddQueueEntry))
 {
     setObjectName(QStringLiteral("frmAddFile"));
-    setWindowTitle(QStringLiteral("Add File"));
+    setWindowTitle(tr("Add File"));
     setWindowIcon(Pictures::programIcon());
     resize(twipsToPixels(8130), twipsToPixels(5070));
 
@@ -33,12 +33,12 @@ frmAddFile::frmAddFile(AddQueueEntryFunction AddQueueEntry, QWidget* parent, con
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(twipRect(3120, 120, 4815, 4185));
 
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(twipRect(4680, 4440, 1575, 375));
     cmdCancel->setAutoDefault(false);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipRect(6360, 4440, 1575, 375));
     cmdOK->setAutoDefault(false);

@@ -1,9 +1,11 @@
 #include "frmLog.h"
 
 #include "batch/BatchStatistics.h"
+#include "reasons/ReasonText.h"
 #include "ui/common/Pictures.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -17,16 +19,19 @@ namespace {
 
 QString outcomeText(const RunRecord& record)
 {
-    QString word;
+    const char* word = nullptr;
     switch (record.outcome) {
-    case QueueMark::Converted: word = QStringLiteral("Converted"); break;
-    case QueueMark::ConvertedWithProblems: word = QStringLiteral("Converted with problems"); break;
-    case QueueMark::Failed: word = QStringLiteral("Failed"); break;
-    case QueueMark::Stopped: word = QStringLiteral("Stopped"); break;
+    case QueueMark::Converted: word = QT_TRANSLATE_NOOP("frmLog", "Converted"); break;
+    case QueueMark::ConvertedWithProblems: word = QT_TRANSLATE_NOOP("frmLog", "Converted with problems"); break;
+    case QueueMark::Failed: word = QT_TRANSLATE_NOOP("frmLog", "Failed"); break;
+    case QueueMark::Stopped: word = QT_TRANSLATE_NOOP("frmLog", "Stopped"); break;
     case QueueMark::None:
-    case QueueMark::Running: word = QStringLiteral("Not finished"); break;
+    case QueueMark::Running: word = QT_TRANSLATE_NOOP("frmLog", "Not finished"); break;
     }
-    return record.reason.isEmpty() ? word : word + QStringLiteral(": ") + record.reason;
+    const QString said = QCoreApplication::translate("frmLog", word);
+    if (record.reason.isEmpty())
+        return said;
+    return QCoreApplication::translate("frmLog", "%1: %2", "outcome: reason").arg(said, ReasonText::translated(record.reason));
 }
 
 QString timeText(qint64 msecsSinceEpoch)
@@ -53,9 +58,9 @@ frmLog::frmLog(QWidget* parent)
     txtLog->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     txtLog->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
-    cmdCopy = new QPushButton(QStringLiteral("Copy"), this);
+    cmdCopy = new QPushButton(tr("&Copy"), this);
     cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose = new QPushButton(tr("C&lose"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);
 
@@ -73,25 +78,27 @@ frmLog::frmLog(QWidget* parent)
 
 void frmLog::showRecord(const QString& entryName, const RunRecord& record)
 {
-    setWindowTitle(QStringLiteral("Log - ") + entryName);
+    setWindowTitle(tr("Log - %1").arg(entryName));
     txtLog->setPlainText(textOf(record));
 }
 
 QString frmLog::textOf(const RunRecord& record)
 {
     QStringList lines;
-    lines << QStringLiteral("Source: ") + record.source;
-    lines << QStringLiteral("Destination: ") + record.destination;
-    lines << QStringLiteral("Command line: ") + record.commandLine;
-    lines << QStringLiteral("Outcome: ") + outcomeText(record);
-    lines << QStringLiteral("Started: ") + timeText(record.started);
-    lines << QStringLiteral("Time taken: ") + BatchStatistics::formatDuration(record.ended - record.started);
+    lines << tr("Source: %1").arg(record.source);
+    lines << tr("Destination: %1").arg(record.destination);
+    lines << tr("Command line: %1").arg(record.commandLine);
+    lines << tr("Outcome: %1").arg(outcomeText(record));
+    lines << tr("Started: %1").arg(timeText(record.started));
+    lines << tr("Time taken: %1").arg(BatchStatistics::formatDuration(record.ended - record.started));
     lines << QString();
     if (record.logLinesDropped > 0)
-        lines << QStringLiteral("(%1 earlier lines not kept)").arg(record.logLinesDropped);
+        lines << tr("(%n earlier lines not kept)", nullptr, record.logLinesDropped);
     if (record.log.isEmpty() && record.logLinesDropped == 0)
-        lines << QStringLiteral("(The conversion tool wrote no log.)");
-    lines += record.log;
+        lines << tr("(The conversion tool wrote no log.)");
+    // FFmpeg's own words pass as they are; the tool's known lines are translated.
+    for (const QString& line : record.log)
+        lines << ReasonText::translated(line);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -3,6 +3,7 @@
 #include "KeptExtras.h"
 #include "KeptText.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -143,7 +144,7 @@ bool QueueFile::writeEncoded(const QString& path, const QByteArray& data, QStrin
     if (file.write(data) != data.size() || file.error() != QFileDevice::NoError) {
         // A short write sets no error of its own.
         const QString why = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                 : QStringLiteral("only part of it could be written");
+                                                                 : QCoreApplication::translate("QueueFile", "only part of it could be written");
         file.cancelWriting();
         if (error)
             *error = why;

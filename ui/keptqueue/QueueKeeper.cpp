@@ -37,8 +37,8 @@ QueueKeeper::QueueKeeper(QListWidget* names, QListWidget* folders, QObject* pare
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     if (!m_lock.tryLock(0)) {
         m_trouble = m_lock.error() == QLockFile::LockFailedError
-                        ? QStringLiteral("Queue not kept on disk: another copy of the program keeps it.")
-                        : QStringLiteral("Queue not kept on disk: its lock file cannot be made.");
+                        ? tr("Queue not kept on disk: another copy of the program keeps it.")
+                        : tr("Queue not kept on disk: its lock file cannot be made.");
     }
 
     // Not restarted by later changes: a steady stream of them (a batch of
@@ -180,7 +180,7 @@ void QueueKeeper::written(const QString& error)
         m_failures = 0;
         setTrouble(QString());
     } else if (++m_failures == kFailuresTold) {
-        setTrouble(QStringLiteral("Queue not kept on disk: %1. Trying again.").arg(error));
+        setTrouble(tr("Queue not kept on disk: %1. Trying again.").arg(error));
     }
 }
 

@@ -271,6 +271,8 @@ public:
     QActionGroup* mmuIfOutputExistsChoices = nullptr;
     QMenu* mmuHelp = nullptr;
     QAction* mmuAbout = nullptr;
+    QMenu* mmuLanguage = nullptr; // "Language": "System Default", then each language in its own name
+    QActionGroup* mmuLanguageChoices = nullptr;
 
 public slots:
     // Queue and batch.
@@ -338,6 +340,7 @@ private:
     void createDestinationMenus();
     void showOutputFolderUse();
     void createPriorityMenu();
+    void createLanguageMenu();
     void connectHandlers();
 
     void Form_Load();

@@ -5,6 +5,7 @@
 
 #include "outputfolder/OutputFolderCheck.h"
 #include "QueueList.h"
+#include "reasons/ReasonText.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -82,7 +83,7 @@ void frmMain::imgConvertSmall_Click()
     if (conversionRunning() || m_driver->severalRunning())
         return;
     if (lstFilename->count() == 0) {
-        showPrompt(QStringLiteral("No files have been added"), kApplicationTitle, QMessageBox::NoIcon,
+        showPrompt(tr("No files have been added"), kApplicationTitle, QMessageBox::NoIcon,
                    QMessageBox::Ok);
         return;
     }
@@ -107,22 +108,22 @@ void frmMain::advanceStatusAnimation()
 {
     switch (AnimationStep) {
     case 0:
-        Label9->setText(QStringLiteral("Converting."));
+        Label9->setText(tr("Converting") + QStringLiteral("."));
         setStatusColour(Label9, kRed);
         AnimationStep = 1;
         break;
     case 1:
-        Label9->setText(QStringLiteral("Converting.."));
+        Label9->setText(tr("Converting") + QStringLiteral(".."));
         setStatusColour(Label9, kBlack);
         AnimationStep = 2;
         break;
     case 2:
-        Label9->setText(QStringLiteral("Converting..."));
+        Label9->setText(tr("Converting") + QStringLiteral("..."));
         setStatusColour(Label9, kRed);
         AnimationStep = 3;
         break;
     case 3:
-        Label9->setText(QStringLiteral("Converting"));
+        Label9->setText(tr("Converting"));
         setStatusColour(Label9, kBlack);
         AnimationStep = 0;
         break;
@@ -151,7 +152,7 @@ void frmMain::oneRunEnded(const QPersistentModelIndex& entry, QueueMark mark, co
 void frmMain::showPausedStatus()
 {
     // Still, in one colour, whatever step the animation was at.
-    Label9->setText(QStringLiteral("Paused"));
+    Label9->setText(tr("Paused"));
     setStatusColour(Label9, kBlack);
     AnimationStep = 0;
 }
@@ -159,22 +160,22 @@ void frmMain::showPausedStatus()
 void frmMain::showRunEnded(QueueMark mark)
 {
     if (mark == QueueMark::Failed) {
-        Label9->setText(QStringLiteral("Failed"));
+        Label9->setText(tr("Failed"));
         setStatusColour(Label9, kRed);
     } else if (mark == QueueMark::Stopped) {
-        Label9->setText(QStringLiteral("Stopped"));
+        Label9->setText(tr("Stopped"));
     } else if (mark == QueueMark::ConvertedWithProblems) {
         Label9->setText(tr("Done, with problems"));
     } else if (mark == QueueMark::Skipped) {
         Label9->setText(tr("Skipped"));
     } else {
-        Label9->setText(QStringLiteral("Done"));
+        Label9->setText(tr("Done"));
     }
 }
 
 void frmMain::AVC1_ErrorEvent(const QString& ErrorMessage)
 {
-    Label9->setText(ErrorMessage);
+    Label9->setText(ReasonText::translated(ErrorMessage));
     Timer1->stop();
     imgConvertDisabled->hide();
     imgStopDisabled->hide();

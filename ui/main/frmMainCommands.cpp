@@ -23,7 +23,7 @@ void frmMain::imgAdd_Click()
 void frmMain::imgExit_Click()
 {
     const QMessageBox::StandardButton answer =
-        showPrompt(QStringLiteral("Are you sure you want to exit?"), QStringLiteral("Exit"), QMessageBox::Question,
+        showPrompt(tr("Are you sure you want to exit?"), tr("Exit"), QMessageBox::Question,
                    QMessageBox::Yes | QMessageBox::No);
     // Closing runs the unload handler: settings saved, program ended.
     if (answer == QMessageBox::Yes)
@@ -53,7 +53,7 @@ void frmMain::mmuOpenLocation_Click()
 
 void frmMain::imgBrowse_Click()
 {
-    const QString folder = BrowseForFolder(this, QStringLiteral("Save Video Files to..."));
+    const QString folder = BrowseForFolder(this, tr("Save Video Files to..."));
     txtOutput->setText(folder);
     // Cancel does not keep the old folder: the program folder replaces it.
     if (folder.isEmpty())

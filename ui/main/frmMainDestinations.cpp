@@ -21,24 +21,24 @@ struct ExistingChoice {
     const char* name;
 };
 const ExistingChoice kExistingChoices[] = {
-    {ExistingOutput::Replace, QT_TRANSLATE_NOOP("frmMain", "Replace"), "mmuIfOutputExistsReplace"},
-    {ExistingOutput::KeepBoth, QT_TRANSLATE_NOOP("frmMain", "Keep Both"), "mmuIfOutputExistsKeepBoth"},
-    {ExistingOutput::Skip, QT_TRANSLATE_NOOP("frmMain", "Skip"), "mmuIfOutputExistsSkip"},
+    {ExistingOutput::Replace, QT_TRANSLATE_NOOP("frmMain", "&Replace"), "mmuIfOutputExistsReplace"},
+    {ExistingOutput::KeepBoth, QT_TRANSLATE_NOOP("frmMain", "Keep &Both"), "mmuIfOutputExistsKeepBoth"},
+    {ExistingOutput::Skip, QT_TRANSLATE_NOOP("frmMain", "&Skip"), "mmuIfOutputExistsSkip"},
 };
 
 } // namespace
 
 void frmMain::createDestinationMenus()
 {
-    mmuKeepFolderStructure = mmuTools->addAction(tr("Keep Folder Structure"));
+    mmuKeepFolderStructure = mmuTools->addAction(tr("Keep Folder S&tructure"));
     mmuKeepFolderStructure->setObjectName(QStringLiteral("mmuKeepFolderStructure"));
     mmuKeepFolderStructure->setCheckable(true);
-    mmuSaveBesideSource = mmuTools->addAction(tr("Save Beside Each Source"));
+    mmuSaveBesideSource = mmuTools->addAction(tr("Save &Beside Each Source"));
     mmuSaveBesideSource->setObjectName(QStringLiteral("mmuSaveBesideSource"));
     mmuSaveBesideSource->setCheckable(true);
     connect(mmuSaveBesideSource, &QAction::toggled, this, &frmMain::showOutputFolderUse);
 
-    mmuIfOutputExists = mmuTools->addMenu(tr("If the Output Exists"));
+    mmuIfOutputExists = mmuTools->addMenu(tr("&If the Output Exists"));
     mmuIfOutputExists->setObjectName(QStringLiteral("mmuIfOutputExists"));
     mmuIfOutputExistsChoices = new QActionGroup(mmuIfOutputExists);
     for (const ExistingChoice& choice : kExistingChoices) {
@@ -75,7 +75,7 @@ void frmMain::showOutputFolderUse()
     // are greyed, and its caption says where the files go. The folder stays
     // for when the setting is turned off.
     const bool beside = mmuSaveBesideSource->isChecked();
-    Label10->setText(beside ? tr("Output Directory: beside each source") : QStringLiteral("Output Directory:"));
+    Label10->setText(beside ? tr("Output Directory: beside each source") : tr("Output Directory:"));
     // As wide as the field below it while it says more; 1335 twips otherwise.
     Label10->resize(beside ? txtOutput->width() : 1335 / 15, Label10->height());
     txtOutput->setEnabled(!beside);

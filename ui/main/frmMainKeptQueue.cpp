@@ -38,7 +38,7 @@ void frmMain::askAboutKeptQueue(const KeptEntries& kept)
     // A queue that was all done is not worth a question.
     if (left > 0) {
         const QMessageBox::StandardButton answer =
-            showPrompt(QStringLiteral("%1 files were left in the queue last time. Put them back?").arg(left),
+            showPrompt(tr("%n files were left in the queue last time. Put them back?", nullptr, int(left)),
                        kApplicationTitle, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes) {
             // From the next turn on, a part at a time: filling the lists

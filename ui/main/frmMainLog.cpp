@@ -107,7 +107,7 @@ void frmMain::mmuShowLog_Click()
             // Its file is gone: what the entry itself tells.
             record->outcome = queueMarkOf(item);
             record->reason = queueReasonOf(item);
-            record->log = QStringList{QStringLiteral("(The kept log of this run cannot be read.)")};
+            record->log = QStringList{tr("(The kept log of this run cannot be read.)")};
         }
     }
     if (!m_logWindow)

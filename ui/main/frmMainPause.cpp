@@ -13,7 +13,7 @@
 
 void frmMain::createPauseMenu()
 {
-    mmuPause = mmuTools->addAction(QStringLiteral("Pause"));
+    mmuPause = mmuTools->addAction(tr("&Pause"));
     mmuPause->setObjectName(QStringLiteral("mmuPause"));
     mmuPause->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     mmuPause->setEnabled(false);
@@ -22,11 +22,11 @@ void frmMain::createPauseMenu()
 
 void frmMain::createPriorityMenu()
 {
-    mmuPriority = mmuTools->addMenu(QStringLiteral("Conversion Priority"));
+    mmuPriority = mmuTools->addMenu(tr("Conversion Priorit&y"));
     mmuPriority->setObjectName(QStringLiteral("mmuPriority"));
     mmuPriorityChoices = new QActionGroup(mmuPriority);
     for (const bool low : {false, true}) {
-        QAction* choice = mmuPriority->addAction(low ? QStringLiteral("Low") : QStringLiteral("Normal"));
+        QAction* choice = mmuPriority->addAction(low ? tr("&Low") : tr("&Normal"));
         choice->setObjectName(low ? QStringLiteral("mmuPriorityLow") : QStringLiteral("mmuPriorityNormal"));
         choice->setCheckable(true);
         choice->setChecked(!low);
@@ -78,7 +78,7 @@ void frmMain::followPause(bool paused)
 
 void frmMain::showPaused(bool paused)
 {
-    mmuPause->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    mmuPause->setText(paused ? tr("&Resume") : tr("&Pause"));
     // A paused batch does nothing the computer must stay awake for.
     keepAwake().setPaused(paused);
     if (paused)
@@ -92,7 +92,7 @@ void frmMain::showPaused(bool paused)
 
 void frmMain::endPause()
 {
-    if (mmuPause->text() != QStringLiteral("Pause"))
+    if (mmuPause->text() != tr("&Pause"))
         showPaused(false);
     mmuPause->setEnabled(false);
 }

@@ -13,25 +13,25 @@
 
 void frmMain::createPowerMenus()
 {
-    mmuNotifyWhenDone = mmuTools->addAction(QStringLiteral("Notify When Done"));
+    mmuNotifyWhenDone = mmuTools->addAction(tr("&Notify When Done"));
     mmuNotifyWhenDone->setObjectName(QStringLiteral("mmuNotifyWhenDone"));
     mmuNotifyWhenDone->setCheckable(true);
     mmuNotifyWhenDone->setChecked(true);
 
-    mmuWhenDone = mmuTools->addMenu(QStringLiteral("When Done"));
+    mmuWhenDone = mmuTools->addMenu(tr("&When Done"));
     mmuWhenDone->setObjectName(QStringLiteral("mmuWhenDone"));
     mmuWhenDoneChoices = new QActionGroup(mmuWhenDone);
     const struct {
         const char* name;
-        QString caption;
+        const char* caption;
         PowerAction action;
     } choices[] = {
-        {"mmuWhenDoneNothing", QStringLiteral("Do Nothing"), PowerAction::None},
-        {"mmuWhenDoneSleep", QStringLiteral("Sleep"), PowerAction::Sleep},
-        {"mmuWhenDoneShutDown", QStringLiteral("Shut Down"), PowerAction::ShutDown},
+        {"mmuWhenDoneNothing", QT_TR_NOOP("Do &Nothing"), PowerAction::None},
+        {"mmuWhenDoneSleep", QT_TR_NOOP("&Sleep"), PowerAction::Sleep},
+        {"mmuWhenDoneShutDown", QT_TR_NOOP("Shut &Down"), PowerAction::ShutDown},
     };
     for (const auto& choice : choices) {
-        QAction* item = mmuWhenDone->addAction(choice.caption);
+        QAction* item = mmuWhenDone->addAction(tr(choice.caption));
         item->setObjectName(QString::fromLatin1(choice.name));
         item->setCheckable(true);
         item->setData(int(choice.action));

@@ -3,6 +3,7 @@
 #include "frmMain.h"
 
 #include "outputfolder/DefaultOutputFolder.h"
+#include "reasons/ReasonText.h"
 #include "OptionButton.h"
 #include "batch/BatchDriver.h"
 #include "ui/keptqueue/QueueKeeper.h"
@@ -244,6 +245,7 @@ CustomValues frmMain::customValues() const
 
 void frmMain::showExclamation(const std::string& text, const std::string& caption)
 {
-    showPrompt(QString::fromStdString(text), QString::fromStdString(caption), QMessageBox::Warning,
+    showPrompt(ReasonText::translated(QString::fromStdString(text)), ReasonText::translated(QString::fromStdString(caption)),
+               QMessageBox::Warning,
                QMessageBox::Ok);
 }

@@ -6,6 +6,7 @@
 #include "batch/BatchDriver.h"
 #include "ui/marks/QueueEntryMarks.h"
 #include "QueueList.h"
+#include "reasons/ReasonText.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -14,6 +15,7 @@
 
 namespace {
 
+// Kept in English with the queue; shown through ReasonText.
 const QString kStoppedReason = QStringLiteral("Stop was pressed before the conversion was finished");
 
 } // namespace
@@ -85,7 +87,7 @@ void frmMain::endBatch()
     endPause();
     showBatchRunning(false);
     if (m_batch.ended() > 0) {
-        lblSummary->setText(QStringLiteral("Last batch: ") + m_batch.summary());
+        lblSummary->setText(tr("Last batch: %1").arg(m_batch.summary()));
         lblSummary->show();
     }
     emit batchEnded();
@@ -116,8 +118,8 @@ void frmMain::updateBatchProgress()
     const QPersistentModelIndex& running = m_driver->windowEntry();
     const int row = running.isValid() ? running.row() : selectedPosition();
     const auto [position, total] = m_driver->positionInBatch(row);
-    lblFileCount->setText(row >= 0 ? QStringLiteral("File %1 of %2").arg(position).arg(total)
-                                   : QStringLiteral("%1 files queued").arg(count));
+    lblFileCount->setText(row >= 0 ? tr("File %1 of %n", nullptr, total).arg(position)
+                                   : tr("%n files queued", nullptr, count));
 
     const int percent = conversionRunning() ? AVC1->Progress() : -1;
     showPercent(prgFile, percent);
@@ -131,7 +133,7 @@ void frmMain::updateSeveralProgress(qint64 now)
     // have told.
     const int ended = m_batch.ended();
     const int total = ended + m_driver->runningCount() + m_driver->entriesWaiting();
-    lblFileCount->setText(QStringLiteral("%1 of %2 done").arg(ended).arg(total));
+    lblFileCount->setText(tr("%n of %1 done", nullptr, ended).arg(total));
 
     const double done = ended + m_driver->runningDone();
     showPercent(prgFile, total == 0 ? -1 : int(100 * done / total));
@@ -150,9 +152,8 @@ void frmMain::showPercent(QProgressBar* bar, int percent)
 
 void frmMain::showBatchTimes(qint64 now, std::optional<qint64> left)
 {
-    lblElapsed->setText(QStringLiteral("Elapsed: ") + BatchStatistics::formatDuration(m_batch.elapsed(now)));
-    lblTimeLeft->setText(QStringLiteral("Time left: ")
-                         + (left ? BatchStatistics::formatDuration(*left) : QStringLiteral("--")));
+    lblElapsed->setText(tr("Elapsed: %1").arg(BatchStatistics::formatDuration(m_batch.elapsed(now))));
+    lblTimeLeft->setText(tr("Time left: %1").arg(left ? BatchStatistics::formatDuration(*left) : QStringLiteral("--")));
 }
 
 void frmMain::showSelectedReason()
@@ -175,10 +176,11 @@ void frmMain::showSelectedReason()
                       && !reason.isEmpty();
     // The status line shows the last entry's word; this says whose reason it
     // is. A skipped entry's reason says so itself.
-    const QString word = mark == QueueMark::Failed    ? QStringLiteral("Failed: ")
-                         : mark == QueueMark::Stopped ? QStringLiteral("Stopped: ")
-                         : mark == QueueMark::ConvertedWithProblems ? tr("Converted with problems: ")
-                                                                    : QString();
-    lblReason->setText(show ? word + reason : QString());
+    const QString shown = ReasonText::translated(reason);
+    const QString text = mark == QueueMark::Failed    ? tr("Failed: %1").arg(shown)
+                         : mark == QueueMark::Stopped ? tr("Stopped: %1").arg(shown)
+                         : mark == QueueMark::ConvertedWithProblems ? tr("Converted with problems: %1").arg(shown)
+                                                                    : shown;
+    lblReason->setText(show ? text : QString());
     lblReason->setVisible(show);
 }

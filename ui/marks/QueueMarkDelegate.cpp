@@ -2,6 +2,7 @@
 
 #include "QueueEntryMarks.h"
 #include "QueueMarkIcons.h"
+#include "reasons/ReasonText.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -73,7 +74,7 @@ QString QueueMarkDelegate::toolTipOf(const QModelIndex& index)
     // given another name.
     if (markOf(index) == QueueMark::None)
         return {};
-    return index.data(QueueReasonRole).toString();
+    return ReasonText::translated(index.data(QueueReasonRole).toString());
 }
 
 bool QueueMarkDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,

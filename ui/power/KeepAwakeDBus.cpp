@@ -22,7 +22,8 @@
 namespace {
 
 const QString kWho = QStringLiteral("Reelshift");
-const QString kWhy = QStringLiteral("Converting files");
+// Shown by the desktop among what keeps it awake.
+const char kWhy[] = QT_TRANSLATE_NOOP("KeepAwake", "Converting files");
 // A service silent that long has refused: logind's silence leads on to the
 // screen saver. The window goes on meanwhile.
 constexpr int kCallTimeoutMs = 5000;
@@ -104,7 +105,7 @@ void KeepAwake::Request::askLogind()
     }
     QDBusMessage call = QDBusMessage::createMethodCall(kLogindService, kLogindPath, kLogindManager,
                                                        QStringLiteral("Inhibit"));
-    call << QStringLiteral("sleep:idle") << kWho << kWhy << QStringLiteral("block");
+    call << QStringLiteral("sleep:idle") << kWho << QCoreApplication::translate("KeepAwake", kWhy) << QStringLiteral("block");
     await(*system, call, [this](const QDBusPendingCall& reply) {
         const QDBusPendingReply<QDBusUnixFileDescriptor> inhibitor = reply;
         const int copy = inhibitor.isValid() && inhibitor.value().isValid()
@@ -130,7 +131,7 @@ void KeepAwake::Request::askScreenSaver()
     }
     QDBusMessage call = QDBusMessage::createMethodCall(kScreenSaver, kScreenSaverPath, kScreenSaver,
                                                        QStringLiteral("Inhibit"));
-    call << kWho << kWhy;
+    call << kWho << QCoreApplication::translate("KeepAwake", kWhy);
     await(*session, call, [this, bus = *session](const QDBusPendingCall& reply) {
         const QDBusPendingReply<uint> cookie = reply;
         if (!cookie.isValid()) {

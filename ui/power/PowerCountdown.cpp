@@ -26,7 +26,7 @@ PowerCountdown::PowerCountdown(PowerAction action, SystemPower& power, std::uniq
     m_message->setObjectName(QStringLiteral("lblCountdown"));
     layout->addWidget(m_message);
     auto* buttons = new QDialogButtonBox(this);
-    m_cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    m_cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     m_cancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cancel->setDefault(true);
     layout->addWidget(buttons);
@@ -40,9 +40,13 @@ PowerCountdown::~PowerCountdown()
 
 QString PowerCountdown::messageText(PowerAction action, int seconds)
 {
-    const QString what = action == PowerAction::ShutDown ? QStringLiteral("shut down") : QStringLiteral("sleep");
-    const QString unit = seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds");
-    return QStringLiteral("The computer will %1 in %2 %3.").arg(what).arg(seconds).arg(unit);
+    // The last second has a sentence of its own: English has no plural
+    // forms without a translation, and the others' forms come from theirs.
+    if (action == PowerAction::ShutDown)
+        return seconds == 1 ? tr("The computer will shut down in 1 second.")
+                            : tr("The computer will shut down in %n seconds.", nullptr, seconds);
+    return seconds == 1 ? tr("The computer will sleep in 1 second.")
+                        : tr("The computer will sleep in %n seconds.", nullptr, seconds);
 }
 
 void PowerCountdown::start()

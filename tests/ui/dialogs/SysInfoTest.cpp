@@ -222,7 +222,7 @@ TEST_F(StartSysInfoTest, TheAboutWindowsButtonAsksAndTheWindowStaysOpen)
     about.show();
     QTest::mouseClick(about.cmdSysInfo, Qt::LeftButton);
     ASSERT_EQ(m_shown.size(), 1u);
-    EXPECT_EQ(m_shown[0].text, kSysInfoUnavailable);
+    EXPECT_EQ(m_shown[0].text, QString::fromLatin1(kSysInfoUnavailable));
     EXPECT_TRUE(about.isVisible());
 }
 

@@ -9,6 +9,7 @@
 #include "batch/OutputDestination.h"
 #include "outputfolder/InstalledProgram.h"
 #include "ui/keptqueue/KeptExtras.h"
+#include "ui/main/PictureButton.h"
 #include "ui/keptqueue/QueueFile.h"
 #include "ui/keptqueue/QueueKeeper.h"
 #include "ui/main/PictureButton.h"

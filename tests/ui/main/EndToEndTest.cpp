@@ -426,7 +426,7 @@ TEST_F(EndToEndTest, KeepTheSourcesFileDate)
     };
     {
         auto w = openWindow();
-        EXPECT_EQ(w->mmuKeepFileDate->text(), "Keep the Source's File Date");
+        EXPECT_EQ(w->mmuKeepFileDate->text().remove('&'), "Keep the Source's File Date");
         EXPECT_TRUE(w->mmuTools->actions().contains(w->mmuKeepFileDate));
         EXPECT_TRUE(w->mmuKeepFileDate->isCheckable());
         EXPECT_FALSE(w->keepFileDate());

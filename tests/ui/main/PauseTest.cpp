@@ -87,7 +87,7 @@ TEST_P(PauseTest, EveryRunningToolStandsStillUntilResumed)
 {
     auto w = openWindow();
     w->setSimultaneousConversions(GetParam());
-    EXPECT_EQ(w->mmuPause->text(), "Pause");
+    EXPECT_EQ(w->mmuPause->text().remove('&'), "Pause");
     EXPECT_EQ(w->mmuPause->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     EXPECT_TRUE(w->mmuTools->actions().contains(w->mmuPause));
     EXPECT_FALSE(w->mmuPause->isEnabled()) << "nothing to pause";
@@ -102,7 +102,7 @@ TEST_P(PauseTest, EveryRunningToolStandsStillUntilResumed)
     w->mmuPause->trigger();
     EXPECT_TRUE(w->batchPaused());
     EXPECT_TRUE(allStopped(processes, true));
-    EXPECT_EQ(w->mmuPause->text(), "Resume");
+    EXPECT_EQ(w->mmuPause->text().remove('&'), "Resume");
     EXPECT_EQ(w->Label9->text(), "Paused");
     const QString elapsed = w->lblElapsed->text();
     for (int row = 0; row < names.size(); ++row)
@@ -118,7 +118,7 @@ TEST_P(PauseTest, EveryRunningToolStandsStillUntilResumed)
     w->mmuPause->trigger();
     EXPECT_FALSE(w->batchPaused());
     EXPECT_TRUE(allStopped(processes, false));
-    EXPECT_EQ(w->mmuPause->text(), "Pause");
+    EXPECT_EQ(w->mmuPause->text().remove('&'), "Pause");
     for (int row = 0; row < names.size(); ++row) {
         EXPECT_FALSE(pausedMarkAt(*w, row)) << row;
         EXPECT_EQ(markAt(*w, row), QueueMark::Running) << row;
@@ -141,7 +141,7 @@ TEST_P(PauseTest, StopWhilePausedStopsEveryToolCleanly)
     ASSERT_FALSE(processes.empty());
 
     w->imgStop_Click();
-    EXPECT_EQ(w->mmuPause->text(), "Pause");
+    EXPECT_EQ(w->mmuPause->text().remove('&'), "Pause");
     ASSERT_TRUE(tickUntil(*w, [&] { return !w->batchRunning(); }));
     for (int row = 0; row < names.size(); ++row)
         EXPECT_EQ(markAt(*w, row), QueueMark::Stopped) << row;
@@ -174,14 +174,14 @@ TEST_P(PauseTest, ClearAllFilesWhilePausedShowsTheBatchAsItIsAtOnce)
     w->mmuClearAllFiles->trigger();
     if (GetParam() == 1) {
         EXPECT_TRUE(w->batchPaused());
-        EXPECT_EQ(w->mmuPause->text(), "Resume");
+        EXPECT_EQ(w->mmuPause->text().remove('&'), "Resume");
         EXPECT_EQ(w->Label9->text(), "Paused");
         EXPECT_EQ(w->lblFileCount->text(), "0 files queued");
         EXPECT_TRUE(allStopped(processes, true));
         w->imgStop_Click();
     } else {
         EXPECT_FALSE(w->batchPaused());
-        EXPECT_EQ(w->mmuPause->text(), "Pause");
+        EXPECT_EQ(w->mmuPause->text().remove('&'), "Pause");
         EXPECT_NE(w->Label9->text(), "Paused");
         EXPECT_EQ(w->lblFileCount->text(), "0 of 2 done");
         EXPECT_TRUE(allStopped(processes, false));
@@ -189,7 +189,7 @@ TEST_P(PauseTest, ClearAllFilesWhilePausedShowsTheBatchAsItIsAtOnce)
         EXPECT_TRUE(w->batchRunning()) << "the tools' clean-up ended before the clock moved";
     }
     ASSERT_TRUE(tickUntil(*w, [&] { return !w->batchRunning(); }));
-    EXPECT_EQ(w->mmuPause->text(), "Pause");
+    EXPECT_EQ(w->mmuPause->text().remove('&'), "Pause");
     EXPECT_FALSE(w->mmuPause->isEnabled());
     EXPECT_TRUE(waitUntilChildrenEnded());
 }
@@ -231,7 +231,7 @@ TEST_F(PauseTest, AnEntryThatStartsWhilePausedStartsPaused)
     ASSERT_TRUE(waitFor([&] { return markAt(*w, 1) == QueueMark::Running; }));
     EXPECT_TRUE(pausedMarkAt(*w, 1));
     EXPECT_EQ(w->Label9->text(), "Paused");
-    EXPECT_EQ(w->mmuPause->text(), "Resume");
+    EXPECT_EQ(w->mmuPause->text().remove('&'), "Resume");
     // Suspended so soon that its child may not have started yet.
     std::vector<pid_t> tools = childProcesses();
     tools.erase(std::remove_if(tools.begin(), tools.end(), [&](pid_t pid) { return hasEnded(pid) || pid == first[2]; }),
@@ -261,10 +261,10 @@ TEST_P(PauseTest, TheChosenPriorityIsKeptAndReachesTheToolAndWhatItStarts)
     const int own = niceOf(0);
     {
         auto w = openWindow();
-        EXPECT_EQ(w->mmuPriority->title(), "Conversion Priority");
+        EXPECT_EQ(w->mmuPriority->title().remove('&'), "Conversion Priority");
         QStringList choices;
         for (QAction* choice : w->mmuPriority->actions())
-            choices << choice->text() + (choice->isChecked() ? "*" : "");
+            choices << choice->text().remove('&') + (choice->isChecked() ? "*" : "");
         EXPECT_EQ(choices, (QStringList{"Normal*", "Low"}));
         EXPECT_FALSE(w->lowPriority());
         w->mmuPriority->actions().at(1)->trigger();

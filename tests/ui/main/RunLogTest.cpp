@@ -119,7 +119,7 @@ TEST_F(RunLogTest, ShowLogOnAFailedEntryThroughTheContextMenuShowsItsRunAsPlainT
     ASSERT_EQ(menu, w->mnuQueue);
     EXPECT_EQ(w->selectedPosition(), 1);
     ASSERT_TRUE(w->mmuShowLog->isEnabled());
-    EXPECT_EQ(w->mmuShowLog->text(), "Show Log...");
+    EXPECT_EQ(w->mmuShowLog->text().remove('&'), "Show Log...");
     clickItem(menu, w->mmuShowLog);
     ASSERT_TRUE(waitFor([&] { return w->logWindow() && w->logWindow()->isVisible(); }, 5000));
 
@@ -231,7 +231,7 @@ TEST_F(RunLogTest, ConvertFailedAgainConvertsOnlyTheFailedAndStoppedEntriesInQue
         for (int row = 0; row < names.size(); ++row)
             setQueueMark(w->lstFilename->item(row), marks[row], marks[row] == QueueMark::None ? "" : "earlier");
         ASSERT_TRUE(waitFor([&] { return w->mmuConvertFailedAgain->isEnabled(); }, 5000));
-        EXPECT_EQ(w->mmuConvertFailedAgain->text(), "Convert Failed Again");
+        EXPECT_EQ(w->mmuConvertFailedAgain->text().remove('&'), "Convert Failed Again");
 
         // The order the entries started in; with two at once the tools may
         // record their own runs in either order.

@@ -297,7 +297,7 @@ TEST_F(SettingsTest, TheThoroughCheckIsKeptAndReachesTheTool)
     };
     {
         auto w = openWindow();
-        EXPECT_EQ(w->mmuThoroughCheck->text(), "Check Converted Files Thoroughly");
+        EXPECT_EQ(w->mmuThoroughCheck->text().remove('&'), "Check Converted Files Thoroughly");
         EXPECT_TRUE(w->mmuTools->actions().contains(w->mmuThoroughCheck));
         EXPECT_TRUE(w->mmuThoroughCheck->isCheckable());
         EXPECT_FALSE(w->thoroughCheck());
@@ -337,12 +337,12 @@ TEST_F(SettingsTest, WhereOutputsGoIsKept)
         auto w = openWindow();
         QStringList items;
         for (QAction* item : w->mmuTools->actions())
-            items << item->text();
+            items << item->text().remove('&');
         EXPECT_TRUE(items.join('|').contains("Select Folder...|Keep Folder Structure|Save Beside Each Source|If the Output Exists"))
             << items.join('|').toStdString();
         QStringList choices;
         for (QAction* choice : w->mmuIfOutputExists->actions())
-            choices << choice->text() + (choice->isChecked() ? "*" : "");
+            choices << choice->text().remove('&') + (choice->isChecked() ? "*" : "");
         EXPECT_EQ(choices, (QStringList{"Replace*", "Keep Both", "Skip"}));
         const DestinationRules rules = w->destinationRules();
         EXPECT_FALSE(rules.keepFolderStructure);

@@ -124,11 +124,11 @@ TEST_F(SimultaneousTest, TheMenuOffersOneToTheCoresWithOneCheckedAndTheStoreKeep
 
         QStringList captions;
         for (QAction* choice : w->mmuSimultaneous->actions())
-            captions << choice->text();
+            captions << choice->text().remove('&');
         ASSERT_GE(captions.size(), 4);
         EXPECT_EQ(captions.mid(0, 4), (QStringList{"1", "2", "3", "4"}));
         EXPECT_EQ(captions.size(), std::max(4, QThread::idealThreadCount()));
-        EXPECT_EQ(w->mmuSimultaneous->menuAction()->text(), "Simultaneous Conversions");
+        EXPECT_EQ(w->mmuSimultaneous->menuAction()->text().remove('&'), "Simultaneous Conversions");
         EXPECT_TRUE(w->mmuTools->actions().contains(w->mmuSimultaneous->menuAction()));
         ASSERT_NE(w->mmuSimultaneousChoices->checkedAction(), nullptr);
         EXPECT_EQ(w->mmuSimultaneousChoices->checkedAction()->text(), "1");

@@ -72,10 +72,10 @@ TEST_F(WhenDoneTest, ABatchKeepsTheComputerAwakeUntilItEndsThenTellsTheDesktop)
     auto w = openWindow();
     queue(*w, {"a.avi", "b.avi"});
     EXPECT_TRUE(w->mmuNotifyWhenDone->isChecked());
-    EXPECT_EQ(w->mmuWhenDone->title(), "When Done");
+    EXPECT_EQ(w->mmuWhenDone->title().remove('&'), "When Done");
     QStringList captions;
     for (QAction* choice : w->mmuWhenDone->actions())
-        captions << choice->text();
+        captions << choice->text().remove('&');
     EXPECT_EQ(captions, (QStringList{"Do Nothing", "Sleep", "Shut Down"}));
     EXPECT_TRUE(w->mmuWhenDone->findChild<QAction*>("mmuWhenDoneNothing")->isChecked());
 
