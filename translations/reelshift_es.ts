@@ -940,11 +940,11 @@ Código de salida: 0 todos los archivos convertidos (u omitidos), 1 algún archi
     </message>
     <message>
         <source>Output Directory: beside each source</source>
-        <translation>Carpeta de destino: junto a cada origen</translation>
+        <translation>Destino: junto a cada origen</translation>
     </message>
     <message>
         <source>Output Directory:</source>
-        <translation>Carpeta de destino:</translation>
+        <translation>Destino:</translation>
     </message>
     <message>
         <source>Tools &gt; Save Beside Each Source is on: each converted file is saved in its source&apos;s own folder.</source>

@@ -1003,7 +1003,7 @@ Código de saída: 0 todos os arquivos convertidos (ou ignorados), 1 algum arqui
     </message>
     <message>
         <source>Samples</source>
-        <translation>Amostragem</translation>
+        <translation>Frequência</translation>
     </message>
     <message>
         <source>Channels</source>
