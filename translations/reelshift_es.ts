@@ -615,11 +615,11 @@ Código de salida: 0 todos los archivos convertidos (u omitidos), 1 algún archi
     </message>
     <message>
         <source>%1 video cannot go into %2</source>
-        <translation>el vídeo %1 no puede ir en %2</translation>
+        <translation>%2 no admite vídeo %1</translation>
     </message>
     <message>
         <source>%1 audio cannot go into %2</source>
-        <translation>el audio %1 no puede ir en %2</translation>
+        <translation>%2 no admite audio %1</translation>
     </message>
     <message>
         <source>invalid value for %1: &apos;%2&apos;</source>

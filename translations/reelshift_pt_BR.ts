@@ -423,7 +423,7 @@ Código de saída: 0 todos os arquivos convertidos (ou ignorados), 1 algum arqui
     </message>
     <message>
         <source>Stop was pressed before the conversion was finished</source>
-        <translation>Parar foi pressionado antes de a conversão terminar</translation>
+        <translation>Parar foi pressionado antes do fim da conversão</translation>
     </message>
     <message>
         <source>Skipped: %1 is already there</source>
@@ -615,11 +615,11 @@ Código de saída: 0 todos os arquivos convertidos (ou ignorados), 1 algum arqui
     </message>
     <message>
         <source>%1 video cannot go into %2</source>
-        <translation>vídeo %1 não pode ir em %2</translation>
+        <translation>%2 não aceita vídeo %1</translation>
     </message>
     <message>
         <source>%1 audio cannot go into %2</source>
-        <translation>áudio %1 não pode ir em %2</translation>
+        <translation>%2 não aceita áudio %1</translation>
     </message>
     <message>
         <source>invalid value for %1: &apos;%2&apos;</source>
