@@ -5,80 +5,80 @@
     <name>BatchReport</name>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertido</translation>
     </message>
     <message>
         <source>Converted with problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertido com problemas</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorado</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not started</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo não iniciado</numerusform>
+            <numerusform>%n arquivos não iniciados</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopping: every running file is being stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompendo: todos os arquivos em andamento estão sendo interrompidos.</translation>
     </message>
 </context>
 <context>
     <name>BatchStatistics</name>
     <message numerus="yes">
         <source>, %n with problems</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n com problemas</numerusform>
+            <numerusform>, %n com problemas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n ignorado</numerusform>
+            <numerusform>, %n ignorados</numerusform>
         </translation>
     </message>
     <message>
         <source>%1%2, %3, %4%5 in %6</source>
         <comment>converted, with problems, failed, stopped, skipped, time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2, %3, %4%5 em %6</translation>
     </message>
     <message numerus="yes">
         <source>%n converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n convertido</numerusform>
+            <numerusform>%n convertidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n com falha</numerusform>
+            <numerusform>%n com falha</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n stopped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n interrompido</numerusform>
+            <numerusform>%n interrompidos</numerusform>
         </translation>
     </message>
 </context>
@@ -86,277 +86,278 @@
     <name>CliOptions</name>
     <message>
         <source>Custom Format: the output&apos;s extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: a extensão do arquivo de saída</translation>
     </message>
     <message>
         <source>Custom Format: the video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: o codec de vídeo</translation>
     </message>
     <message>
         <source>Custom Format: the video bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: a taxa de bits do vídeo</translation>
     </message>
     <message>
         <source>Custom Format: the frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: a taxa de quadros</translation>
     </message>
     <message>
         <source>Custom Format: the picture size</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: o tamanho da imagem</translation>
     </message>
     <message>
         <source>Custom Format: the sound codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: o codec de áudio</translation>
     </message>
     <message>
         <source>Custom Format: the sound bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: a taxa de bits do áudio</translation>
     </message>
     <message>
         <source>Custom Format: the sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: a taxa de amostragem</translation>
     </message>
     <message>
         <source>Try &apos;reelshift-cli --help&apos; for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use &apos;reelshift-cli --help&apos; para mais informações.</translation>
     </message>
     <message>
         <source>Converts audio and video files with the converter&apos;s profiles, without a window.
 Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage error, 130 stopped (Ctrl+C).</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte arquivos de áudio e vídeo com os perfis do conversor, sem janela.
+Código de saída: 0 todos os arquivos convertidos (ou ignorados), 1 algum arquivo falhou, 2 erro de uso, 130 interrompido (Ctrl+C).</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra esta ajuda.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a versão.</translation>
     </message>
     <message>
         <source>The profile to convert with (see --list-profiles).</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil a usar na conversão (veja --list-profiles).</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nome</translation>
     </message>
     <message>
         <source>The folder the converted files go to; it must exist (not needed with --beside-source).</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta onde os arquivos convertidos são salvos; ela precisa existir (não é necessária com --beside-source).</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished"></translation>
+        <translation>pasta</translation>
     </message>
     <message>
         <source>How many files to convert at once, 1 to %1 (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos arquivos converter ao mesmo tempo, de 1 a %1 (padrão: 1).</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>Decode each converted file in full before it is put in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifica cada arquivo convertido por completo antes de colocá-lo no lugar.</translation>
     </message>
     <message>
         <source>Give each converted file its source&apos;s modification time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dá a cada arquivo convertido a data de modificação do seu arquivo de origem.</translation>
     </message>
     <message>
         <source>Run the conversions at low priority, out of other work&apos;s way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Executa as conversões com prioridade baixa, sem atrapalhar o restante do trabalho.</translation>
     </message>
     <message>
         <source>Lists the profiles, one a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista os perfis, um por linha.</translation>
     </message>
     <message>
         <source>Writes one JSON object a line for each event (started, progress, ended, summary).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreve um objeto JSON por linha para cada evento (started, progress, ended, summary).</translation>
     </message>
     <message>
         <source>Takes what the command line leaves open (profile, custom settings, checks, priority, files at once, where outputs go) from the window&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa as configurações da janela para o que a linha de comando não definir (perfil, configurações personalizadas, verificações, prioridade, arquivos ao mesmo tempo, onde salvar os arquivos de saída).</translation>
     </message>
     <message>
         <source>What to do when an output is already there: replace it (default), keep-both (the new one is numbered: &quot;clip (2).mp4.avi&quot;) or skip the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O que fazer quando o arquivo de saída já existe: replace o substitui (padrão), keep-both mantém os dois (o novo é numerado: &quot;clip (2).mp4.avi&quot;) e skip ignora o arquivo.</translation>
     </message>
     <message>
         <source>Save each converted file in its source&apos;s folder instead of the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva cada arquivo convertido na pasta do seu arquivo de origem em vez da pasta de destino.</translation>
     </message>
     <message>
         <source>A file found in a folder given goes to the same subfolder under the output folder (Output/Holiday/Day 1/clip.mp4.avi).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo encontrado em uma das pastas indicadas vai para a mesma subpasta dentro da pasta de destino (Output/Holiday/Day 1/clip.mp4.avi).</translation>
     </message>
     <message>
         <source>Custom Format: the channels, mono or stereo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: os canais, mono ou stereo.</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivos</translation>
     </message>
     <message>
         <source>Files and folders to convert (a folder: its media files).</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos e pastas a converter (de uma pasta, os seus arquivos de mídia).</translation>
     </message>
     <message>
         <source>FILE|FOLDER...</source>
-        <translation type="unfinished"></translation>
+        <translation>ARQUIVO|PASTA...</translation>
     </message>
     <message>
         <source>The option --%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>A opção --%1 foi informada mais de uma vez.</translation>
     </message>
     <message>
         <source>No profile: choose one with --profile (--list-profiles lists them).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum perfil: escolha um com --profile (--list-profiles lista os perfis).</translation>
     </message>
     <message>
         <source>No such profile: &quot;%1&quot; (--list-profiles lists them).</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil &quot;%1&quot; não existe (--list-profiles lista os perfis).</translation>
     </message>
     <message>
         <source>--%1 applies to &quot;%2&quot; only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 só se aplica a &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>--%1 takes one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 aceita um destes valores: %2.</translation>
     </message>
     <message>
         <source>--%1 takes a number above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 aceita um número maior que 0.</translation>
     </message>
     <message>
         <source>--channels takes mono or stereo.</source>
-        <translation type="unfinished"></translation>
+        <translation>--channels aceita mono ou stereo.</translation>
     </message>
     <message>
         <source>--if-exists takes replace, keep-both or skip.</source>
-        <translation type="unfinished"></translation>
+        <translation>--if-exists aceita replace, keep-both ou skip.</translation>
     </message>
     <message>
         <source>No output folder: name one with --output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma pasta de destino: informe uma com --output.</translation>
     </message>
     <message>
         <source>--jobs takes a whole number from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs aceita um número inteiro de 1 a %1.</translation>
     </message>
     <message>
         <source>No files to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo para converter.</translation>
     </message>
 </context>
 <context>
     <name>KeepAwake</name>
     <message>
         <source>Converting files</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertendo arquivos</translation>
     </message>
 </context>
 <context>
     <name>OutputFolder</name>
     <message>
         <source>The output folder does not exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de destino não existe:</translation>
     </message>
     <message>
         <source>The output folder is a file, not a folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de destino é um arquivo, não uma pasta:</translation>
     </message>
     <message>
         <source>Converted files cannot be written to the output folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar arquivos convertidos na pasta de destino:</translation>
     </message>
     <message>
         <source>The output folder is the installed program&apos;s own folder, where nothing is written:</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de destino é a própria pasta do programa instalado, onde nada é gravado:</translation>
     </message>
     <message>
         <source>Choose another folder with the Select Folder... button or with Tools &gt; Select Folder..., then convert again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha outra pasta com o botão Selecionar pasta... ou em Ferramentas &gt; Selecionar pasta... e converta novamente.</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>ADICIONAR</translation>
     </message>
     <message>
         <source>REMOVE</source>
-        <translation type="unfinished"></translation>
+        <translation>REMOVER</translation>
     </message>
     <message>
         <source>CONVERT</source>
-        <translation type="unfinished"></translation>
+        <translation>CONVERTER</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>PARAR</translation>
     </message>
     <message>
         <source>UP</source>
-        <translation type="unfinished"></translation>
+        <translation>SUBIR</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>DESCER</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>SAIR</translation>
     </message>
     <message>
         <source>Open Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir local</translation>
     </message>
     <message>
         <source>Select Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pasta...</translation>
     </message>
     <message>
         <source>Convert Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter arquivos</translation>
     </message>
     <message>
         <source>Batch conversion for video and audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão em lote de vídeo e áudio</translation>
     </message>
 </context>
 <context>
     <name>PowerCountdown</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The computer will shut down in 1 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>O computador será desligado em 1 segundo.</translation>
     </message>
     <message numerus="yes">
         <source>The computer will shut down in %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O computador será desligado em %n segundo.</numerusform>
+            <numerusform>O computador será desligado em %n segundos.</numerusform>
         </translation>
     </message>
     <message>
         <source>The computer will sleep in 1 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>O computador entrará em suspensão em 1 segundo.</translation>
     </message>
     <message numerus="yes">
         <source>The computer will sleep in %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O computador entrará em suspensão em %n segundo.</numerusform>
+            <numerusform>O computador entrará em suspensão em %n segundos.</numerusform>
         </translation>
     </message>
 </context>
@@ -364,830 +365,830 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     <name>QueueFile</name>
     <message>
         <source>only part of it could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>só foi possível gravar parte dela</translation>
     </message>
 </context>
 <context>
     <name>QueueKeeper</name>
     <message>
         <source>Queue not kept on disk: another copy of the program keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fila não está sendo salva no disco: outra cópia do programa já a salva.</translation>
     </message>
     <message>
         <source>Queue not kept on disk: its lock file cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fila não está sendo salva no disco: não é possível criar o arquivo de bloqueio.</translation>
     </message>
     <message>
         <source>Queue not kept on disk: %1. Trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fila não está sendo salva no disco: %1. Tentando novamente.</translation>
     </message>
 </context>
 <context>
     <name>ReasonText</name>
     <message>
         <source>No source filename defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum nome de arquivo de origem definido</translation>
     </message>
     <message>
         <source>No destination filename defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum nome de arquivo de destino definido</translation>
     </message>
     <message>
         <source>Unable to locate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível localizar %1</translation>
     </message>
     <message>
         <source>Unable to start %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar %1</translation>
     </message>
     <message>
         <source>The conversion tool ended with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta de conversão terminou com o código %1</translation>
     </message>
     <message>
         <source>The conversion tool was ended by signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta de conversão foi encerrada pelo sinal %1</translation>
     </message>
     <message>
         <source>The conversion tool closed its output before it ended</source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta de conversão fechou a saída antes de terminar</translation>
     </message>
     <message>
         <source>Error: %1 is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1 não está definido.</translation>
     </message>
     <message>
         <source>Not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Não suportado</translation>
     </message>
     <message>
         <source>Stop was pressed before the conversion was finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar foi pressionado antes do fim da conversão</translation>
     </message>
     <message>
         <source>Skipped: %1 is already there</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorado: %1 já existe</translation>
     </message>
     <message>
         <source>Saved as &quot;%1&quot;: &quot;%2&quot; is already there</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo como &quot;%1&quot;: &quot;%2&quot; já existe</translation>
     </message>
     <message>
         <source>Saved as &quot;%1&quot;: another file of this batch is saved as &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo como &quot;%1&quot;: outro arquivo deste lote é salvo como &quot;%2&quot;</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta %1 não existe</translation>
     </message>
     <message>
         <source>files cannot be written to the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar arquivos na pasta %1</translation>
     </message>
     <message>
         <source>%1 is the installed program&apos;s own folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é a própria pasta do programa instalado</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é um arquivo, não uma pasta</translation>
     </message>
     <message>
         <source>source file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivo de origem não encontrado</translation>
     </message>
     <message>
         <source>the source is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>a origem é uma pasta, não um arquivo</translation>
     </message>
     <message>
         <source>no permission to read the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>sem permissão para ler o arquivo de origem</translation>
     </message>
     <message>
         <source>cannot read the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler o arquivo de origem</translation>
     </message>
     <message>
         <source>the output folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta de destino não existe</translation>
     </message>
     <message>
         <source>the output folder is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta de destino é um arquivo, não uma pasta</translation>
     </message>
     <message>
         <source>the output folder cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar na pasta de destino</translation>
     </message>
     <message>
         <source>ffmpeg ended unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>o ffmpeg terminou inesperadamente</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>o disco está cheio</translation>
     </message>
     <message>
         <source>the output file could not be written to its end</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar o arquivo de saída até o fim</translation>
     </message>
     <message>
         <source>the source is not a sound or video file, or it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>a origem não é um arquivo de áudio ou vídeo, ou está danificada</translation>
     </message>
     <message>
         <source>the source has no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>a origem não tem áudio</translation>
     </message>
     <message>
         <source>the source has no video</source>
-        <translation type="unfinished"></translation>
+        <translation>a origem não tem vídeo</translation>
     </message>
     <message>
         <source>the source has no sound or video</source>
-        <translation type="unfinished"></translation>
+        <translation>a origem não tem áudio nem vídeo</translation>
     </message>
     <message>
         <source>the chosen extension cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível usar a extensão escolhida</translation>
     </message>
     <message>
         <source>the codec or the file type cannot be used with these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>o codec ou o tipo de arquivo não pode ser usado com estas configurações</translation>
     </message>
     <message>
         <source>the video codec cannot be used with these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>o codec de vídeo não pode ser usado com estas configurações</translation>
     </message>
     <message>
         <source>the audio codec cannot be used with these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>o codec de áudio não pode ser usado com estas configurações</translation>
     </message>
     <message>
         <source>the file type cannot take these codecs or settings</source>
-        <translation type="unfinished"></translation>
+        <translation>o tipo de arquivo não aceita estes codecs ou configurações</translation>
     </message>
     <message>
         <source>the conversion failed partway through the file</source>
-        <translation type="unfinished"></translation>
+        <translation>a conversão falhou no meio do arquivo</translation>
     </message>
     <message>
         <source>the chosen codec or extension cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível usar o codec ou a extensão escolhida</translation>
     </message>
     <message>
         <source>the conversion gave an empty file</source>
-        <translation type="unfinished"></translation>
+        <translation>a conversão gerou um arquivo vazio</translation>
     </message>
     <message>
         <source>the output cannot be read back</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler novamente o arquivo de saída</translation>
     </message>
     <message>
         <source>the output has no video</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de saída não tem vídeo</translation>
     </message>
     <message>
         <source>the output has no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de saída não tem áudio</translation>
     </message>
     <message>
         <source>the output has no sound or video</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de saída não tem áudio nem vídeo</translation>
     </message>
     <message>
         <source>the output holds %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de saída contém %1 de %2</translation>
     </message>
     <message>
         <source>the output&apos;s sound plays at %1 Hz instead of %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>o áudio do arquivo de saída toca a %1 Hz em vez de %2 Hz</translation>
     </message>
     <message>
         <source>the output&apos;s sound has %1 instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o áudio do arquivo de saída tem %1 em vez de %2</translation>
     </message>
     <message>
         <source>the output is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de saída está danificado</translation>
     </message>
     <message>
         <source>the output does not decode cleanly</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de saída não é decodificado sem erros</translation>
     </message>
     <message>
         <source>the converted file cannot be put in the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível colocar o arquivo convertido na pasta de destino</translation>
     </message>
     <message>
         <source>conversion stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>conversão interrompida</translation>
     </message>
     <message>
         <source>ffmpeg not found beside the tool or on PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg não encontrado junto à ferramenta nem no PATH</translation>
     </message>
     <message>
         <source>destination is a folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o destino é uma pasta: %1</translation>
     </message>
     <message>
         <source>destination is the source file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o destino é o arquivo de origem: %1</translation>
     </message>
     <message>
         <source>destination exists and -y was not given: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o destino já existe e -y não foi informado: %1</translation>
     </message>
     <message>
         <source>no container format can write %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum formato de contêiner pode gravar arquivos %1</translation>
     </message>
     <message>
         <source>no encoder for video codec %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum codificador para o codec de vídeo %1</translation>
     </message>
     <message>
         <source>no encoder for audio codec %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum codificador para o codec de áudio %1</translation>
     </message>
     <message>
         <source>%1 video cannot go into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 não aceita vídeo %1</translation>
     </message>
     <message>
         <source>%1 audio cannot go into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 não aceita áudio %1</translation>
     </message>
     <message>
         <source>invalid value for %1: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>valor inválido para %1: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida %1</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>no source file given</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum arquivo de origem informado</translation>
     </message>
     <message>
         <source>no source file given after -i</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum arquivo de origem informado depois de -i</translation>
     </message>
     <message>
         <source>no destination file given</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum arquivo de destino informado</translation>
     </message>
     <message>
         <source>cannot write beside %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar junto a %1: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar %1: %2</translation>
     </message>
     <message>
         <source>the source ends at %1 of %2: it may be cut off</source>
-        <translation type="unfinished"></translation>
+        <translation>a origem termina em %1 de %2: pode estar cortada</translation>
     </message>
     <message>
         <source>the source is damaged at %1: some pictures may be broken</source>
-        <translation type="unfinished"></translation>
+        <translation>a origem está danificada em %1: algumas imagens podem sair com defeito</translation>
     </message>
     <message>
         <source>the source is damaged at %1: some of its sound may be broken</source>
-        <translation type="unfinished"></translation>
+        <translation>a origem está danificada em %1: parte do áudio pode sair com defeito</translation>
     </message>
     <message>
         <source>the source is damaged at %1: parts of it may be missing</source>
-        <translation type="unfinished"></translation>
+        <translation>a origem está danificada em %1: podem faltar partes</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3 of %4 written, %5 Hz, %6 ch</source>
-        <translation type="unfinished"></translation>
+        <translation>relido: %1 fluxos de vídeo e %2 de áudio, %3 de %4 gravados, %5 Hz, %6 canais</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3 of %4 written</source>
-        <translation type="unfinished"></translation>
+        <translation>relido: %1 fluxos de vídeo e %2 de áudio, %3 de %4 gravados</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3, %4 Hz, %5 ch</source>
-        <translation type="unfinished"></translation>
+        <translation>relido: %1 fluxos de vídeo e %2 de áudio, %3, %4 Hz, %5 canais</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>relido: %1 fluxos de vídeo e %2 de áudio, %3</translation>
     </message>
     <message>
         <source>sound written at %1 Hz instead of %2 Hz: the file type plays %3 Hz at another speed</source>
-        <translation type="unfinished"></translation>
+        <translation>áudio gravado a %1 Hz em vez de %2 Hz: o tipo de arquivo toca %3 Hz em outra velocidade</translation>
     </message>
     <message>
         <source>sound written with %1 instead of %2: the file type reads it back so</source>
-        <translation type="unfinished"></translation>
+        <translation>áudio gravado com %1 em vez de %2: é assim que o tipo de arquivo o lê</translation>
     </message>
     <message>
         <source>sound written with %1: the file type reads it back so</source>
-        <translation type="unfinished"></translation>
+        <translation>áudio gravado com %1: é assim que o tipo de arquivo o lê</translation>
     </message>
     <message>
         <source>ffmpeg found in the source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o ffmpeg encontrou na origem: %1</translation>
     </message>
     <message>
         <source>ffmpeg read the source up to %1 of the %2 it states</source>
-        <translation type="unfinished"></translation>
+        <translation>o ffmpeg leu a origem até %1 dos %2 que ela informa</translation>
     </message>
     <message>
         <source>ffmpeg was killed</source>
-        <translation type="unfinished"></translation>
+        <translation>o ffmpeg foi encerrado à força</translation>
     </message>
     <message>
         <source>ffmpeg exited with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o ffmpeg terminou com o status %1</translation>
     </message>
     <message>
         <source>ffmpeg wrote no data</source>
-        <translation type="unfinished"></translation>
+        <translation>o ffmpeg não gravou nenhum dado</translation>
     </message>
     <message>
         <source>1 channel</source>
-        <translation type="unfinished"></translation>
+        <translation>1 canal</translation>
     </message>
     <message numerus="yes">
         <source>%n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canais</numerusform>
         </translation>
     </message>
     <message>
         <source>no duration</source>
-        <translation type="unfinished"></translation>
+        <translation>sem duração</translation>
     </message>
     <message>
         <source>the %1 format</source>
-        <translation type="unfinished"></translation>
+        <translation>o formato %1</translation>
     </message>
     <message>
         <source>a %1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo %1</translation>
     </message>
 </context>
 <context>
     <name>SourceFiles</name>
     <message>
         <source>No sound or video files in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo de áudio ou vídeo em %1</translation>
     </message>
 </context>
 <context>
     <name>SysInfo</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>As informações do sistema não estão disponíveis no momento</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>This software uses libraries from the FFmpeg project under the LGPLv2.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Este software usa bibliotecas do projeto FFmpeg sob a licença LGPLv2.1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informações do sistema...</translation>
     </message>
 </context>
 <context>
     <name>frmAddFile</name>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar arquivo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>frmLog</name>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertido</translation>
     </message>
     <message>
         <source>Converted with problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertido com problemas</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido</translation>
     </message>
     <message>
         <source>Not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Não concluído</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>outcome: reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Log - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Log - %1</translation>
     </message>
     <message>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem: %1</translation>
     </message>
     <message>
         <source>Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino: %1</translation>
     </message>
     <message>
         <source>Command line: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de comando: %1</translation>
     </message>
     <message>
         <source>Outcome: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado: %1</translation>
     </message>
     <message>
         <source>Started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Início: %1</translation>
     </message>
     <message>
         <source>Time taken: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração: %1</translation>
     </message>
     <message numerus="yes">
         <source>(%n earlier lines not kept)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n linha anterior não foi mantida)</numerusform>
+            <numerusform>(%n linhas anteriores não foram mantidas)</numerusform>
         </translation>
     </message>
     <message>
         <source>(The conversion tool wrote no log.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A ferramenta de conversão não gravou nenhum log.)</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>No files have been added</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo foi adicionado</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertendo</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido</translation>
     </message>
     <message>
         <source>Done, with problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído, com problemas</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorado</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja sair?</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Save Video Files to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivos de vídeo em...</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Substituir</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter &amp;ambos</translation>
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorar</translation>
     </message>
     <message>
         <source>Keep Folder S&amp;tructure</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter es&amp;trutura de pastas</translation>
     </message>
     <message>
         <source>Save &amp;Beside Each Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar &amp;junto a cada arquivo de origem</translation>
     </message>
     <message>
         <source>&amp;If the Output Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Se o arquivo de saída já &amp;existir</translation>
     </message>
     <message>
         <source>Output Directory: beside each source</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino: junto a cada origem</translation>
     </message>
     <message>
         <source>Output Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino:</translation>
     </message>
     <message>
         <source>Tools &gt; Save Beside Each Source is on: each converted file is saved in its source&apos;s own folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas &gt; Salvar junto a cada arquivo de origem está ativado: cada arquivo convertido é salvo na pasta do seu arquivo de origem.</translation>
     </message>
     <message numerus="yes">
         <source>%n files were left in the queue last time. Put them back?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo ficou na fila da última vez. Deseja restaurá-lo?</numerusform>
+            <numerusform>%n arquivos ficaram na fila da última vez. Deseja restaurá-los?</numerusform>
         </translation>
     </message>
     <message>
         <source>Conversion Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de conversão</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil:</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits</translation>
     </message>
     <message>
         <source>Framerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros/s</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensão</translation>
     </message>
     <message>
         <source>Match Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter qualidade</translation>
     </message>
     <message>
         <source>Remove Interlace</source>
-        <translation type="unfinished"></translation>
+        <translation>Desentrelaçar</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Selected file: %p%</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo selecionado: %p%</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Clear All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover todos os arquivos</translation>
     </message>
     <message>
         <source>Show &amp;Log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;log...</translation>
     </message>
     <message>
         <source>Convert &amp;Failed Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter novamente os que &amp;falharam</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ferramentas</translation>
     </message>
     <message>
         <source>&amp;Open Location...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir local...</translation>
     </message>
     <message>
         <source>&amp;Select Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selecionar pasta...</translation>
     </message>
     <message>
         <source>Si&amp;multaneous Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversões si&amp;multâneas</translation>
     </message>
     <message>
         <source>&amp;Check Converted Files Thoroughly</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verificar a fundo os arquivos convertidos</translation>
     </message>
     <message>
         <source>&amp;Keep the Source&apos;s File Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter a &amp;data do arquivo de origem</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre...</translation>
     </message>
     <message>
         <source>(The kept log of this run cannot be read.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Não é possível ler o log salvo desta conversão.)</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausar</translation>
     </message>
     <message>
         <source>Conversion Priorit&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri&amp;oridade da conversão</translation>
     </message>
     <message>
         <source>&amp;Low</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Baixa</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retomar</translation>
     </message>
     <message>
         <source>&amp;Notify When Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notificar ao terminar</translation>
     </message>
     <message>
         <source>&amp;When Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quando terminar</translation>
     </message>
     <message>
         <source>Do &amp;Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Não fazer nada</translation>
     </message>
     <message>
         <source>&amp;Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suspender</translation>
     </message>
     <message>
         <source>Shut &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desligar</translation>
     </message>
     <message>
         <source>Last batch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Último lote: %1</translation>
     </message>
     <message numerus="yes">
         <source>File %1 of %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Arquivo %1 de %n</numerusform>
+            <numerusform>Arquivo %1 de %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n files queued</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo na fila</numerusform>
+            <numerusform>%n arquivos na fila</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n de %1 concluído</numerusform>
+            <numerusform>%n de %1 concluídos</numerusform>
         </translation>
     </message>
     <message>
         <source>Elapsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo decorrido: %1</translation>
     </message>
     <message>
         <source>Time left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante: %1</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou: %1</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido: %1</translation>
     </message>
     <message>
         <source>Converted with problems: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertido com problemas: %1</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>&amp;System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Padrão do sistema</translation>
     </message>
 </context>
 </TS>
