@@ -186,7 +186,7 @@ Kod wyjścia: 0 — wszystkie pliki przekonwertowane (lub pominięte), 1 — kon
     </message>
     <message>
         <source>Takes what the command line leaves open (profile, custom settings, checks, priority, files at once, where outputs go) from the window&apos;s settings.</source>
-        <translation>Bierze z ustawień okna to, czego nie określa wiersz poleceń (profil, ustawienia własne, sprawdzanie, priorytet, liczbę plików jednocześnie, miejsce zapisu).</translation>
+        <translation>Pobiera z ustawień okna to, czego nie określa wiersz poleceń (profil, ustawienia własne, sprawdzanie, priorytet, liczbę plików jednocześnie, miejsce zapisu).</translation>
     </message>
     <message>
         <source>What to do when an output is already there: replace it (default), keep-both (the new one is numbered: &quot;clip (2).mp4.avi&quot;) or skip the file.</source>
@@ -663,19 +663,19 @@ Kod wyjścia: 0 — wszystkie pliki przekonwertowane (lub pominięte), 1 — kon
     </message>
     <message>
         <source>the source ends at %1 of %2: it may be cut off</source>
-        <translation>plik źródłowy kończy się w %1 z %2: może być ucięty</translation>
+        <translation>plik źródłowy kończy się na %1 z %2: może być ucięty</translation>
     </message>
     <message>
         <source>the source is damaged at %1: some pictures may be broken</source>
-        <translation>plik źródłowy jest uszkodzony w %1: niektóre klatki mogą być zniekształcone</translation>
+        <translation>plik źródłowy jest uszkodzony w miejscu %1: niektóre klatki mogą być zniekształcone</translation>
     </message>
     <message>
         <source>the source is damaged at %1: some of its sound may be broken</source>
-        <translation>plik źródłowy jest uszkodzony w %1: część dźwięku może być zniekształcona</translation>
+        <translation>plik źródłowy jest uszkodzony w miejscu %1: część dźwięku może być zniekształcona</translation>
     </message>
     <message>
         <source>the source is damaged at %1: parts of it may be missing</source>
-        <translation>plik źródłowy jest uszkodzony w %1: może brakować jego fragmentów</translation>
+        <translation>plik źródłowy jest uszkodzony w miejscu %1: może brakować jego fragmentów</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3 of %4 written, %5 Hz, %6 ch</source>
@@ -946,7 +946,7 @@ Kod wyjścia: 0 — wszystkie pliki przekonwertowane (lub pominięte), 1 — kon
     </message>
     <message>
         <source>&amp;If the Output Exists</source>
-        <translation>&amp;Gdy plik wyjściowy istnieje</translation>
+        <translation>&amp;Gdy plik wyjściowy już istnieje</translation>
     </message>
     <message>
         <source>Output Directory: beside each source</source>
@@ -1062,7 +1062,7 @@ Kod wyjścia: 0 — wszystkie pliki przekonwertowane (lub pominięte), 1 — kon
     </message>
     <message>
         <source>&amp;Clear All Files</source>
-        <translation>&amp;Usuń wszystkie pliki</translation>
+        <translation>&amp;Wyczyść listę plików</translation>
     </message>
     <message>
         <source>Show &amp;Log...</source>
@@ -1202,7 +1202,7 @@ Kod wyjścia: 0 — wszystkie pliki przekonwertowane (lub pominięte), 1 — kon
     </message>
     <message>
         <source>&amp;System Default</source>
-        <translation>Domyślny &amp;systemowy</translation>
+        <translation>Język &amp;systemu</translation>
     </message>
 </context>
 </TS>

@@ -230,7 +230,7 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>--%1 applies to &quot;%2&quot; only.</source>
-        <translation>--%1 применяется только к &quot;%2&quot;.</translation>
+        <translation>--%1 применяется только к профилю &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>--%1 takes one of: %2.</source>
@@ -1062,7 +1062,7 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>&amp;Clear All Files</source>
-        <translation>&amp;Очистить все файлы</translation>
+        <translation>&amp;Очистить список файлов</translation>
     </message>
     <message>
         <source>Show &amp;Log...</source>
@@ -1202,7 +1202,7 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>&amp;System Default</source>
-        <translation>&amp;Системный</translation>
+        <translation>&amp;Системный язык</translation>
     </message>
 </context>
 </TS>

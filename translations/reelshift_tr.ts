@@ -699,7 +699,7 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>ffmpeg was killed</source>
-        <translation>ffmpeg sonlandırıldı</translation>
+        <translation>ffmpeg zorla sonlandırıldı</translation>
     </message>
     <message>
         <source>ffmpeg exited with status %1</source>
@@ -1040,7 +1040,7 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>&amp;Clear All Files</source>
-        <translation>&amp;Tüm dosyaları temizle</translation>
+        <translation>Listeyi &amp;temizle</translation>
     </message>
     <message>
         <source>Show &amp;Log...</source>
