@@ -963,9 +963,9 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     <message numerus="yes">
         <source>%n files were left in the queue last time. Put them back?</source>
         <translation>
-            <numerusform>В прошлый раз в очереди остался %n файл. Вернуть его?</numerusform>
-            <numerusform>В прошлый раз в очереди остались %n файла. Вернуть их?</numerusform>
-            <numerusform>В прошлый раз в очереди осталось %n файлов. Вернуть их?</numerusform>
+            <numerusform>В прошлый раз в очереди остался %n файл. Восстановить?</numerusform>
+            <numerusform>В прошлый раз в очереди остались %n файла. Восстановить?</numerusform>
+            <numerusform>В прошлый раз в очереди осталось %n файлов. Восстановить?</numerusform>
         </translation>
     </message>
     <message>
