@@ -5,86 +5,86 @@
     <name>BatchReport</name>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończono</translation>
     </message>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekonwertowano</translation>
     </message>
     <message>
         <source>Converted with problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekonwertowano z problemami</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not started</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie rozpoczęto %n pliku</numerusform>
+            <numerusform>Nie rozpoczęto %n plików</numerusform>
+            <numerusform>Nie rozpoczęto %n plików</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopping: every running file is being stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymywanie: wszystkie trwające konwersje są przerywane.</translation>
     </message>
 </context>
 <context>
     <name>BatchStatistics</name>
     <message numerus="yes">
         <source>, %n with problems</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, z problemami: %n</numerusform>
+            <numerusform>, z problemami: %n</numerusform>
+            <numerusform>, z problemami: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, pominięto: %n</numerusform>
+            <numerusform>, pominięto: %n</numerusform>
+            <numerusform>, pominięto: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1%2, %3, %4%5 in %6</source>
         <comment>converted, with problems, failed, stopped, skipped, time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2, %3, %4%5, czas: %6</translation>
     </message>
     <message numerus="yes">
         <source>%n converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>przekonwertowano: %n</numerusform>
+            <numerusform>przekonwertowano: %n</numerusform>
+            <numerusform>przekonwertowano: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nieudane: %n</numerusform>
+            <numerusform>nieudane: %n</numerusform>
+            <numerusform>nieudane: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n stopped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zatrzymano: %n</numerusform>
+            <numerusform>zatrzymano: %n</numerusform>
+            <numerusform>zatrzymano: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -92,279 +92,280 @@
     <name>CliOptions</name>
     <message>
         <source>Custom Format: the output&apos;s extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: rozszerzenie pliku wyjściowego</translation>
     </message>
     <message>
         <source>Custom Format: the video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: kodek wideo</translation>
     </message>
     <message>
         <source>Custom Format: the video bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: przepływność wideo</translation>
     </message>
     <message>
         <source>Custom Format: the frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: liczba klatek na sekundę</translation>
     </message>
     <message>
         <source>Custom Format: the picture size</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: rozmiar obrazu</translation>
     </message>
     <message>
         <source>Custom Format: the sound codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: kodek dźwięku</translation>
     </message>
     <message>
         <source>Custom Format: the sound bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: przepływność dźwięku</translation>
     </message>
     <message>
         <source>Custom Format: the sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: częstotliwość próbkowania</translation>
     </message>
     <message>
         <source>Try &apos;reelshift-cli --help&apos; for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej informacji: &apos;reelshift-cli --help&apos;.</translation>
     </message>
     <message>
         <source>Converts audio and video files with the converter&apos;s profiles, without a window.
 Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage error, 130 stopped (Ctrl+C).</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuje pliki audio i wideo według profili konwertera, bez okna.
+Kod wyjścia: 0 — wszystkie pliki przekonwertowane (lub pominięte), 1 — konwersja pliku nie powiodła się, 2 — błąd użycia, 130 — zatrzymano (Ctrl+C).</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla tę pomoc.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla wersję.</translation>
     </message>
     <message>
         <source>The profile to convert with (see --list-profiles).</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil konwersji (zobacz --list-profiles).</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa</translation>
     </message>
     <message>
         <source>The folder the converted files go to; it must exist (not needed with --beside-source).</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder, do którego trafiają przekonwertowane pliki; musi istnieć (niepotrzebny przy --beside-source).</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished"></translation>
+        <translation>folder</translation>
     </message>
     <message>
         <source>How many files to convert at once, 1 to %1 (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba plików konwertowanych jednocześnie, od 1 do %1 (domyślnie 1).</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>Decode each converted file in full before it is put in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed umieszczeniem na miejscu dekoduje w całości każdy przekonwertowany plik.</translation>
     </message>
     <message>
         <source>Give each converted file its source&apos;s modification time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaje każdemu przekonwertowanemu plikowi czas modyfikacji pliku źródłowego.</translation>
     </message>
     <message>
         <source>Run the conversions at low priority, out of other work&apos;s way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamia konwersje z niskim priorytetem, aby nie przeszkadzały innej pracy.</translation>
     </message>
     <message>
         <source>Lists the profiles, one a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla listę profili, po jednym w wierszu.</translation>
     </message>
     <message>
         <source>Writes one JSON object a line for each event (started, progress, ended, summary).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypisuje jeden obiekt JSON w wierszu dla każdego zdarzenia (started, progress, ended, summary).</translation>
     </message>
     <message>
         <source>Takes what the command line leaves open (profile, custom settings, checks, priority, files at once, where outputs go) from the window&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobiera z ustawień okna to, czego nie określa wiersz poleceń (profil, ustawienia własne, sprawdzanie, priorytet, liczbę plików jednocześnie, miejsce zapisu).</translation>
     </message>
     <message>
         <source>What to do when an output is already there: replace it (default), keep-both (the new one is numbered: &quot;clip (2).mp4.avi&quot;) or skip the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Co zrobić, gdy plik wyjściowy już istnieje: replace — zastąp go (domyślnie), keep-both — zachowaj oba (nowy dostaje numer: &quot;clip (2).mp4.avi&quot;), skip — pomiń plik.</translation>
     </message>
     <message>
         <source>Save each converted file in its source&apos;s folder instead of the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje każdy przekonwertowany plik w folderze pliku źródłowego zamiast w folderze wyjściowym.</translation>
     </message>
     <message>
         <source>A file found in a folder given goes to the same subfolder under the output folder (Output/Holiday/Day 1/clip.mp4.avi).</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik znaleziony w podanym folderze trafia do takiego samego podfolderu w folderze wyjściowym (Output/Holiday/Day 1/clip.mp4.avi).</translation>
     </message>
     <message>
         <source>Custom Format: the channels, mono or stereo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: kanały, mono lub stereo.</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>pliki</translation>
     </message>
     <message>
         <source>Files and folders to convert (a folder: its media files).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki i foldery do konwersji (w przypadku folderu: jego pliki multimedialne).</translation>
     </message>
     <message>
         <source>FILE|FOLDER...</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIK|FOLDER...</translation>
     </message>
     <message>
         <source>The option --%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja --%1 została podana więcej niż raz.</translation>
     </message>
     <message>
         <source>No profile: choose one with --profile (--list-profiles lists them).</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak profilu: wybierz go opcją --profile (--list-profiles wyświetla listę).</translation>
     </message>
     <message>
         <source>No such profile: &quot;%1&quot; (--list-profiles lists them).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma takiego profilu: &quot;%1&quot; (--list-profiles wyświetla listę).</translation>
     </message>
     <message>
         <source>--%1 applies to &quot;%2&quot; only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 dotyczy tylko profilu &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>--%1 takes one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 przyjmuje jedną z wartości: %2.</translation>
     </message>
     <message>
         <source>--%1 takes a number above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 przyjmuje liczbę większą od 0.</translation>
     </message>
     <message>
         <source>--channels takes mono or stereo.</source>
-        <translation type="unfinished"></translation>
+        <translation>--channels przyjmuje wartość mono lub stereo.</translation>
     </message>
     <message>
         <source>--if-exists takes replace, keep-both or skip.</source>
-        <translation type="unfinished"></translation>
+        <translation>--if-exists przyjmuje wartość replace, keep-both lub skip.</translation>
     </message>
     <message>
         <source>No output folder: name one with --output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak folderu wyjściowego: podaj go opcją --output.</translation>
     </message>
     <message>
         <source>--jobs takes a whole number from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs przyjmuje liczbę całkowitą od 1 do %1.</translation>
     </message>
     <message>
         <source>No files to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak plików do konwersji.</translation>
     </message>
 </context>
 <context>
     <name>KeepAwake</name>
     <message>
         <source>Converting files</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertowanie plików</translation>
     </message>
 </context>
 <context>
     <name>OutputFolder</name>
     <message>
         <source>The output folder does not exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder wyjściowy nie istnieje:</translation>
     </message>
     <message>
         <source>The output folder is a file, not a folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder wyjściowy jest plikiem, a nie folderem:</translation>
     </message>
     <message>
         <source>Converted files cannot be written to the output folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać przekonwertowanych plików w folderze wyjściowym:</translation>
     </message>
     <message>
         <source>The output folder is the installed program&apos;s own folder, where nothing is written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder wyjściowy to folder zainstalowanego programu, w którym nic nie jest zapisywane:</translation>
     </message>
     <message>
         <source>Choose another folder with the Select Folder... button or with Tools &gt; Select Folder..., then convert again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz inny folder przyciskiem „Wybierz folder...” lub poleceniem Narzędzia &gt; Wybierz folder..., a następnie ponów konwersję.</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>DODAJ</translation>
     </message>
     <message>
         <source>REMOVE</source>
-        <translation type="unfinished"></translation>
+        <translation>USUŃ</translation>
     </message>
     <message>
         <source>CONVERT</source>
-        <translation type="unfinished"></translation>
+        <translation>KONWERTUJ</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP</translation>
     </message>
     <message>
         <source>UP</source>
-        <translation type="unfinished"></translation>
+        <translation>W GÓRĘ</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>W DÓŁ</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>WYJŚCIE</translation>
     </message>
     <message>
         <source>Open Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz lokalizację</translation>
     </message>
     <message>
         <source>Select Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder...</translation>
     </message>
     <message>
         <source>Convert Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuj pliki</translation>
     </message>
     <message>
         <source>Batch conversion for video and audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwersja wsadowa wideo i audio</translation>
     </message>
 </context>
 <context>
     <name>PowerCountdown</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>The computer will shut down in 1 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputer zostanie wyłączony za 1 sekundę.</translation>
     </message>
     <message numerus="yes">
         <source>The computer will shut down in %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Komputer zostanie wyłączony za %n sekundę.</numerusform>
+            <numerusform>Komputer zostanie wyłączony za %n sekundy.</numerusform>
+            <numerusform>Komputer zostanie wyłączony za %n sekund.</numerusform>
         </translation>
     </message>
     <message>
         <source>The computer will sleep in 1 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputer przejdzie w stan uśpienia za 1 sekundę.</translation>
     </message>
     <message numerus="yes">
         <source>The computer will sleep in %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Komputer przejdzie w stan uśpienia za %n sekundę.</numerusform>
+            <numerusform>Komputer przejdzie w stan uśpienia za %n sekundy.</numerusform>
+            <numerusform>Komputer przejdzie w stan uśpienia za %n sekund.</numerusform>
         </translation>
     </message>
 </context>
@@ -372,836 +373,836 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     <name>QueueFile</name>
     <message>
         <source>only part of it could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>udało się zapisać tylko część</translation>
     </message>
 </context>
 <context>
     <name>QueueKeeper</name>
     <message>
         <source>Queue not kept on disk: another copy of the program keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejka nie jest zapisywana na dysku: zapisuje ją inna kopia programu.</translation>
     </message>
     <message>
         <source>Queue not kept on disk: its lock file cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejka nie jest zapisywana na dysku: nie można utworzyć pliku blokady.</translation>
     </message>
     <message>
         <source>Queue not kept on disk: %1. Trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejka nie jest zapisywana na dysku: %1. Ponowna próba.</translation>
     </message>
 </context>
 <context>
     <name>ReasonText</name>
     <message>
         <source>No source filename defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie określono nazwy pliku źródłowego</translation>
     </message>
     <message>
         <source>No destination filename defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie określono nazwy pliku docelowego</translation>
     </message>
     <message>
         <source>Unable to locate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odnaleźć %1</translation>
     </message>
     <message>
         <source>Unable to start %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić %1</translation>
     </message>
     <message>
         <source>The conversion tool ended with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzie konwersji zakończyło działanie z kodem %1</translation>
     </message>
     <message>
         <source>The conversion tool was ended by signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzie konwersji zostało zakończone sygnałem %1</translation>
     </message>
     <message>
         <source>The conversion tool closed its output before it ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzie konwersji zamknęło swoje wyjście przed zakończeniem</translation>
     </message>
     <message>
         <source>Error: %1 is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: nie określono %1.</translation>
     </message>
     <message>
         <source>Not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwane</translation>
     </message>
     <message>
         <source>Stop was pressed before the conversion was finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnięto Stop przed ukończeniem konwersji</translation>
     </message>
     <message>
         <source>Skipped: %1 is already there</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto: %1 już istnieje</translation>
     </message>
     <message>
         <source>Saved as &quot;%1&quot;: &quot;%2&quot; is already there</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano jako &quot;%1&quot;: &quot;%2&quot; już istnieje</translation>
     </message>
     <message>
         <source>Saved as &quot;%1&quot;: another file of this batch is saved as &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano jako &quot;%1&quot;: inny plik tej partii jest zapisywany jako &quot;%2&quot;</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>folder %1 nie istnieje</translation>
     </message>
     <message>
         <source>files cannot be written to the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisywać plików w folderze %1</translation>
     </message>
     <message>
         <source>%1 is the installed program&apos;s own folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to folder zainstalowanego programu</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest plikiem, a nie folderem</translation>
     </message>
     <message>
         <source>source file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono pliku źródłowego</translation>
     </message>
     <message>
         <source>the source is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>źródło jest folderem, a nie plikiem</translation>
     </message>
     <message>
         <source>no permission to read the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>brak uprawnień do odczytu pliku źródłowego</translation>
     </message>
     <message>
         <source>cannot read the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku źródłowego</translation>
     </message>
     <message>
         <source>the output folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>folder wyjściowy nie istnieje</translation>
     </message>
     <message>
         <source>the output folder is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>folder wyjściowy jest plikiem, a nie folderem</translation>
     </message>
     <message>
         <source>the output folder cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisywać w folderze wyjściowym</translation>
     </message>
     <message>
         <source>ffmpeg ended unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg nieoczekiwanie zakończył działanie</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>dysk jest pełny</translation>
     </message>
     <message>
         <source>the output file could not be written to its end</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać pliku wyjściowego do końca</translation>
     </message>
     <message>
         <source>the source is not a sound or video file, or it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>plik źródłowy nie jest plikiem dźwiękowym ani wideo albo jest uszkodzony</translation>
     </message>
     <message>
         <source>the source has no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>plik źródłowy nie zawiera dźwięku</translation>
     </message>
     <message>
         <source>the source has no video</source>
-        <translation type="unfinished"></translation>
+        <translation>plik źródłowy nie zawiera wideo</translation>
     </message>
     <message>
         <source>the source has no sound or video</source>
-        <translation type="unfinished"></translation>
+        <translation>plik źródłowy nie zawiera dźwięku ani wideo</translation>
     </message>
     <message>
         <source>the chosen extension cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można użyć wybranego rozszerzenia</translation>
     </message>
     <message>
         <source>the codec or the file type cannot be used with these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można użyć kodeka lub typu pliku z tymi ustawieniami</translation>
     </message>
     <message>
         <source>the video codec cannot be used with these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można użyć kodeka wideo z tymi ustawieniami</translation>
     </message>
     <message>
         <source>the audio codec cannot be used with these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można użyć kodeka dźwięku z tymi ustawieniami</translation>
     </message>
     <message>
         <source>the file type cannot take these codecs or settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ten typ pliku nie obsługuje tych kodeków lub ustawień</translation>
     </message>
     <message>
         <source>the conversion failed partway through the file</source>
-        <translation type="unfinished"></translation>
+        <translation>konwersja nie powiodła się w trakcie przetwarzania pliku</translation>
     </message>
     <message>
         <source>the chosen codec or extension cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można użyć wybranego kodeka lub rozszerzenia</translation>
     </message>
     <message>
         <source>the conversion gave an empty file</source>
-        <translation type="unfinished"></translation>
+        <translation>konwersja dała pusty plik</translation>
     </message>
     <message>
         <source>the output cannot be read back</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku wyjściowego</translation>
     </message>
     <message>
         <source>the output has no video</source>
-        <translation type="unfinished"></translation>
+        <translation>plik wyjściowy nie zawiera wideo</translation>
     </message>
     <message>
         <source>the output has no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>plik wyjściowy nie zawiera dźwięku</translation>
     </message>
     <message>
         <source>the output has no sound or video</source>
-        <translation type="unfinished"></translation>
+        <translation>plik wyjściowy nie zawiera dźwięku ani wideo</translation>
     </message>
     <message>
         <source>the output holds %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>plik wyjściowy zawiera %1 z %2</translation>
     </message>
     <message>
         <source>the output&apos;s sound plays at %1 Hz instead of %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>dźwięk pliku wyjściowego jest odtwarzany z częstotliwością %1 Hz zamiast %2 Hz</translation>
     </message>
     <message>
         <source>the output&apos;s sound has %1 instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dźwięk pliku wyjściowego: %1 (oczekiwano: %2)</translation>
     </message>
     <message>
         <source>the output is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>plik wyjściowy jest uszkodzony</translation>
     </message>
     <message>
         <source>the output does not decode cleanly</source>
-        <translation type="unfinished"></translation>
+        <translation>plik wyjściowy nie dekoduje się bez błędów</translation>
     </message>
     <message>
         <source>the converted file cannot be put in the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można umieścić przekonwertowanego pliku w folderze wyjściowym</translation>
     </message>
     <message>
         <source>conversion stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>konwersję zatrzymano</translation>
     </message>
     <message>
         <source>ffmpeg not found beside the tool or on PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono ffmpeg obok narzędzia ani w PATH</translation>
     </message>
     <message>
         <source>destination is a folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>miejsce docelowe jest folderem: %1</translation>
     </message>
     <message>
         <source>destination is the source file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>miejsce docelowe jest plikiem źródłowym: %1</translation>
     </message>
     <message>
         <source>destination exists and -y was not given: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plik docelowy istnieje, a nie podano -y: %1</translation>
     </message>
     <message>
         <source>no container format can write %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>żaden format kontenera nie może zapisywać plików %1</translation>
     </message>
     <message>
         <source>no encoder for video codec %1</source>
-        <translation type="unfinished"></translation>
+        <translation>brak kodera dla kodeka wideo %1</translation>
     </message>
     <message>
         <source>no encoder for audio codec %1</source>
-        <translation type="unfinished"></translation>
+        <translation>brak kodera dla kodeka dźwięku %1</translation>
     </message>
     <message>
         <source>%1 video cannot go into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>wideo %1 nie może trafić do %2</translation>
     </message>
     <message>
         <source>%1 audio cannot go into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dźwięk %1 nie może trafić do %2</translation>
     </message>
     <message>
         <source>invalid value for %1: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieprawidłowa wartość dla %1: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja %1</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>no source file given</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano pliku źródłowego</translation>
     </message>
     <message>
         <source>no source file given after -i</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano pliku źródłowego po -i</translation>
     </message>
     <message>
         <source>no destination file given</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano pliku docelowego</translation>
     </message>
     <message>
         <source>cannot write beside %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać obok %1: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>the source ends at %1 of %2: it may be cut off</source>
-        <translation type="unfinished"></translation>
+        <translation>plik źródłowy kończy się na %1 z %2: może być ucięty</translation>
     </message>
     <message>
         <source>the source is damaged at %1: some pictures may be broken</source>
-        <translation type="unfinished"></translation>
+        <translation>plik źródłowy jest uszkodzony w miejscu %1: niektóre klatki mogą być zniekształcone</translation>
     </message>
     <message>
         <source>the source is damaged at %1: some of its sound may be broken</source>
-        <translation type="unfinished"></translation>
+        <translation>plik źródłowy jest uszkodzony w miejscu %1: część dźwięku może być zniekształcona</translation>
     </message>
     <message>
         <source>the source is damaged at %1: parts of it may be missing</source>
-        <translation type="unfinished"></translation>
+        <translation>plik źródłowy jest uszkodzony w miejscu %1: może brakować jego fragmentów</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3 of %4 written, %5 Hz, %6 ch</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytano strumienie wideo: %1, dźwięku: %2, %3 z %4 zapisanych, %5 Hz, kanały: %6</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3 of %4 written</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytano strumienie wideo: %1, dźwięku: %2, %3 z %4 zapisanych</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3, %4 Hz, %5 ch</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytano strumienie wideo: %1, dźwięku: %2, %3, %4 Hz, kanały: %5</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytano strumienie wideo: %1, dźwięku: %2, %3</translation>
     </message>
     <message>
         <source>sound written at %1 Hz instead of %2 Hz: the file type plays %3 Hz at another speed</source>
-        <translation type="unfinished"></translation>
+        <translation>dźwięk zapisano z częstotliwością %1 Hz zamiast %2 Hz: ten typ pliku odtwarza %3 Hz z inną prędkością</translation>
     </message>
     <message>
         <source>sound written with %1 instead of %2: the file type reads it back so</source>
-        <translation type="unfinished"></translation>
+        <translation>dźwięk zapisano jako %1, a nie %2: tak odczytuje go ten typ pliku</translation>
     </message>
     <message>
         <source>sound written with %1: the file type reads it back so</source>
-        <translation type="unfinished"></translation>
+        <translation>dźwięk zapisano jako %1: tak odczytuje go ten typ pliku</translation>
     </message>
     <message>
         <source>ffmpeg found in the source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg wykrył w pliku źródłowym: %1</translation>
     </message>
     <message>
         <source>ffmpeg read the source up to %1 of the %2 it states</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg odczytał plik źródłowy do %1 z deklarowanych %2</translation>
     </message>
     <message>
         <source>ffmpeg was killed</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg został zabity</translation>
     </message>
     <message>
         <source>ffmpeg exited with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg zakończył działanie z kodem %1</translation>
     </message>
     <message>
         <source>ffmpeg wrote no data</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg nie zapisał żadnych danych</translation>
     </message>
     <message>
         <source>1 channel</source>
-        <translation type="unfinished"></translation>
+        <translation>1 kanał</translation>
     </message>
     <message numerus="yes">
         <source>%n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanał</numerusform>
+            <numerusform>%n kanały</numerusform>
+            <numerusform>%n kanałów</numerusform>
         </translation>
     </message>
     <message>
         <source>no duration</source>
-        <translation type="unfinished"></translation>
+        <translation>brak czasu trwania</translation>
     </message>
     <message>
         <source>the %1 format</source>
-        <translation type="unfinished"></translation>
+        <translation>formatu %1</translation>
     </message>
     <message>
         <source>a %1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>pliku %1</translation>
     </message>
 </context>
 <context>
     <name>SourceFiles</name>
     <message>
         <source>No sound or video files in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak plików dźwiękowych i wideo w %1</translation>
     </message>
 </context>
 <context>
     <name>SysInfo</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o systemie są obecnie niedostępne</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1</translation>
     </message>
     <message>
         <source>This software uses libraries from the FFmpeg project under the LGPLv2.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten program korzysta z bibliotek projektu FFmpeg na licencji LGPLv2.1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o &amp;systemie...</translation>
     </message>
 </context>
 <context>
     <name>frmAddFile</name>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj plik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>frmLog</name>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekonwertowano</translation>
     </message>
     <message>
         <source>Converted with problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekonwertowano z problemami</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano</translation>
     </message>
     <message>
         <source>Not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ukończono</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>outcome: reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Log - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik — %1</translation>
     </message>
     <message>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło: %1</translation>
     </message>
     <message>
         <source>Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel: %1</translation>
     </message>
     <message>
         <source>Command line: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz polecenia: %1</translation>
     </message>
     <message>
         <source>Outcome: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik: %1</translation>
     </message>
     <message>
         <source>Started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczęto: %1</translation>
     </message>
     <message>
         <source>Time taken: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania: %1</translation>
     </message>
     <message numerus="yes">
         <source>(%n earlier lines not kept)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(nie zachowano %n wcześniejszego wiersza)</numerusform>
+            <numerusform>(nie zachowano %n wcześniejszych wierszy)</numerusform>
+            <numerusform>(nie zachowano %n wcześniejszych wierszy)</numerusform>
         </translation>
     </message>
     <message>
         <source>(The conversion tool wrote no log.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Narzędzie konwersji nie zapisało dziennika.)</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>No files have been added</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie dodano żadnych plików</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertowanie</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano</translation>
     </message>
     <message>
         <source>Done, with problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe, z problemami</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz zakończyć?</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Save Video Files to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz pliki wideo w...</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastąp</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj &amp;oba</translation>
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pomiń</translation>
     </message>
     <message>
         <source>Keep Folder S&amp;tructure</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj &amp;strukturę folderów</translation>
     </message>
     <message>
         <source>Save &amp;Beside Each Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj o&amp;bok plików źródłowych</translation>
     </message>
     <message>
         <source>&amp;If the Output Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gdy plik wyjściowy już istnieje</translation>
     </message>
     <message>
         <source>Output Directory: beside each source</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder wyjściowy: obok plików źródłowych</translation>
     </message>
     <message>
         <source>Output Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder wyjściowy:</translation>
     </message>
     <message>
         <source>Tools &gt; Save Beside Each Source is on: each converted file is saved in its source&apos;s own folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączono Narzędzia &gt; Zapisuj obok plików źródłowych: każdy przekonwertowany plik jest zapisywany w folderze swojego pliku źródłowego.</translation>
     </message>
     <message numerus="yes">
         <source>%n files were left in the queue last time. Put them back?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ostatnio w kolejce został %n plik. Przywrócić go?</numerusform>
+            <numerusform>Ostatnio w kolejce zostały %n pliki. Przywrócić je?</numerusform>
+            <numerusform>Ostatnio w kolejce zostało %n plików. Przywrócić je?</numerusform>
         </translation>
     </message>
     <message>
         <source>Conversion Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia konwersji</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil:</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Wideo</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodek</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepływność</translation>
     </message>
     <message>
         <source>Framerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatki/s</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerzenie</translation>
     </message>
     <message>
         <source>Match Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj jakość</translation>
     </message>
     <message>
         <source>Remove Interlace</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń przeplot</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbkowanie</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan:</translation>
     </message>
     <message>
         <source>Selected file: %p%</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany plik: %p%</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;Clear All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wyczyść listę plików</translation>
     </message>
     <message>
         <source>Show &amp;Log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;dziennik...</translation>
     </message>
     <message>
         <source>Convert &amp;Failed Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuj &amp;nieudane ponownie</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Narzędzia</translation>
     </message>
     <message>
         <source>&amp;Open Location...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz lokalizację...</translation>
     </message>
     <message>
         <source>&amp;Select Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wybierz folder...</translation>
     </message>
     <message>
         <source>Si&amp;multaneous Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jednoczesne konwersje</translation>
     </message>
     <message>
         <source>&amp;Check Converted Files Thoroughly</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dokładnie sprawdzaj przekonwertowane pliki</translation>
     </message>
     <message>
         <source>&amp;Keep the Source&apos;s File Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj d&amp;atę pliku źródłowego</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie...</translation>
     </message>
     <message>
         <source>(The kept log of this run cannot be read.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Nie można odczytać zachowanego dziennika tego przebiegu.)</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pauza</translation>
     </message>
     <message>
         <source>Conversion Priorit&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;riorytet konwersji</translation>
     </message>
     <message>
         <source>&amp;Low</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niski</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;ormalny</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Wz&amp;nów</translation>
     </message>
     <message>
         <source>&amp;Notify When Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadom po za&amp;kończeniu</translation>
     </message>
     <message>
         <source>&amp;When Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Po &amp;zakończeniu</translation>
     </message>
     <message>
         <source>Do &amp;Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nic nie rób</translation>
     </message>
     <message>
         <source>&amp;Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uśpij</translation>
     </message>
     <message>
         <source>Shut &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wyłącz komputer</translation>
     </message>
     <message>
         <source>Last batch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnia partia: %1</translation>
     </message>
     <message numerus="yes">
         <source>File %1 of %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Plik %1 z %n</numerusform>
+            <numerusform>Plik %1 z %n</numerusform>
+            <numerusform>Plik %1 z %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n files queued</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>W kolejce: %n plik</numerusform>
+            <numerusform>W kolejce: %n pliki</numerusform>
+            <numerusform>W kolejce: %n plików</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gotowe: %n z %1</numerusform>
+            <numerusform>Gotowe: %n z %1</numerusform>
+            <numerusform>Gotowe: %n z %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Elapsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Upłynęło: %1</translation>
     </message>
     <message>
         <source>Time left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostało: %1</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: %1</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano: %1</translation>
     </message>
     <message>
         <source>Converted with problems: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekonwertowano z problemami: %1</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język</translation>
     </message>
     <message>
         <source>&amp;System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Język &amp;systemu</translation>
     </message>
 </context>
 </TS>

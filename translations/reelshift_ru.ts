@@ -5,86 +5,86 @@
     <name>BatchReport</name>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертировано</translation>
     </message>
     <message>
         <source>Converted with problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертировано с проблемами</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not started</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл не запущен</numerusform>
+            <numerusform>%n файла не запущены</numerusform>
+            <numerusform>%n файлов не запущено</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopping: every running file is being stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановка: все выполняемые конвертации прерываются.</translation>
     </message>
 </context>
 <context>
     <name>BatchStatistics</name>
     <message numerus="yes">
         <source>, %n with problems</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, с проблемами: %n</numerusform>
+            <numerusform>, с проблемами: %n</numerusform>
+            <numerusform>, с проблемами: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, пропущено: %n</numerusform>
+            <numerusform>, пропущено: %n</numerusform>
+            <numerusform>, пропущено: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1%2, %3, %4%5 in %6</source>
         <comment>converted, with problems, failed, stopped, skipped, time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2, %3, %4%5 — за %6</translation>
     </message>
     <message numerus="yes">
         <source>%n converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>конвертировано: %n</numerusform>
+            <numerusform>конвертировано: %n</numerusform>
+            <numerusform>конвертировано: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>с ошибкой: %n</numerusform>
+            <numerusform>с ошибкой: %n</numerusform>
+            <numerusform>с ошибкой: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n stopped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>остановлено: %n</numerusform>
+            <numerusform>остановлено: %n</numerusform>
+            <numerusform>остановлено: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -92,279 +92,280 @@
     <name>CliOptions</name>
     <message>
         <source>Custom Format: the output&apos;s extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: расширение выходного файла</translation>
     </message>
     <message>
         <source>Custom Format: the video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: видеокодек</translation>
     </message>
     <message>
         <source>Custom Format: the video bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: битрейт видео</translation>
     </message>
     <message>
         <source>Custom Format: the frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: частота кадров</translation>
     </message>
     <message>
         <source>Custom Format: the picture size</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: размер кадра</translation>
     </message>
     <message>
         <source>Custom Format: the sound codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: аудиокодек</translation>
     </message>
     <message>
         <source>Custom Format: the sound bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: битрейт звука</translation>
     </message>
     <message>
         <source>Custom Format: the sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: частота дискретизации</translation>
     </message>
     <message>
         <source>Try &apos;reelshift-cli --help&apos; for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробнее: &apos;reelshift-cli --help&apos;.</translation>
     </message>
     <message>
         <source>Converts audio and video files with the converter&apos;s profiles, without a window.
 Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage error, 130 stopped (Ctrl+C).</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертирует аудио- и видеофайлы по профилям конвертера, без окна.
+Код завершения: 0 — все файлы конвертированы (или пропущены), 1 — ошибка при конвертации файла, 2 — ошибка в параметрах, 130 — остановлено (Ctrl+C).</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать эту справку.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать версию.</translation>
     </message>
     <message>
         <source>The profile to convert with (see --list-profiles).</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль конвертации (см. --list-profiles).</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>имя</translation>
     </message>
     <message>
         <source>The folder the converted files go to; it must exist (not needed with --beside-source).</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка для конвертированных файлов; она должна существовать (с --beside-source не нужна).</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished"></translation>
+        <translation>папка</translation>
     </message>
     <message>
         <source>How many files to convert at once, 1 to %1 (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько файлов конвертировать одновременно, от 1 до %1 (по умолчанию 1).</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>Decode each converted file in full before it is put in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Полностью декодировать каждый конвертированный файл, прежде чем поместить его на место.</translation>
     </message>
     <message>
         <source>Give each converted file its source&apos;s modification time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Присваивать каждому конвертированному файлу время изменения исходного файла.</translation>
     </message>
     <message>
         <source>Run the conversions at low priority, out of other work&apos;s way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнять конвертацию с низким приоритетом, не мешая другой работе.</translation>
     </message>
     <message>
         <source>Lists the profiles, one a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вывести список профилей, по одному в строке.</translation>
     </message>
     <message>
         <source>Writes one JSON object a line for each event (started, progress, ended, summary).</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводить по одному объекту JSON в строке на каждое событие (started, progress, ended, summary).</translation>
     </message>
     <message>
         <source>Takes what the command line leaves open (profile, custom settings, checks, priority, files at once, where outputs go) from the window&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Брать из настроек окна то, что не задано в командной строке (профиль, пользовательские параметры, проверки, приоритет, число одновременных файлов, место сохранения).</translation>
     </message>
     <message>
         <source>What to do when an output is already there: replace it (default), keep-both (the new one is numbered: &quot;clip (2).mp4.avi&quot;) or skip the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Что делать, если выходной файл уже существует: replace — заменить (по умолчанию), keep-both — сохранить оба (новый получает номер: &quot;clip (2).mp4.avi&quot;), skip — пропустить файл.</translation>
     </message>
     <message>
         <source>Save each converted file in its source&apos;s folder instead of the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять каждый конвертированный файл в папке исходного файла, а не в выходной папке.</translation>
     </message>
     <message>
         <source>A file found in a folder given goes to the same subfolder under the output folder (Output/Holiday/Day 1/clip.mp4.avi).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл, найденный в указанной папке, попадает в такую же подпапку выходной папки (Output/Holiday/Day 1/clip.mp4.avi).</translation>
     </message>
     <message>
         <source>Custom Format: the channels, mono or stereo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format: каналы, mono или stereo.</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>файлы</translation>
     </message>
     <message>
         <source>Files and folders to convert (a folder: its media files).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы и папки для конвертации (для папки — её медиафайлы).</translation>
     </message>
     <message>
         <source>FILE|FOLDER...</source>
-        <translation type="unfinished"></translation>
+        <translation>ФАЙЛ|ПАПКА...</translation>
     </message>
     <message>
         <source>The option --%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр --%1 указан несколько раз.</translation>
     </message>
     <message>
         <source>No profile: choose one with --profile (--list-profiles lists them).</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль не указан: выберите его с помощью --profile (список: --list-profiles).</translation>
     </message>
     <message>
         <source>No such profile: &quot;%1&quot; (--list-profiles lists them).</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет такого профиля: &quot;%1&quot; (список: --list-profiles).</translation>
     </message>
     <message>
         <source>--%1 applies to &quot;%2&quot; only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 применяется только к профилю &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>--%1 takes one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 принимает одно из значений: %2.</translation>
     </message>
     <message>
         <source>--%1 takes a number above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 принимает число больше 0.</translation>
     </message>
     <message>
         <source>--channels takes mono or stereo.</source>
-        <translation type="unfinished"></translation>
+        <translation>--channels принимает mono или stereo.</translation>
     </message>
     <message>
         <source>--if-exists takes replace, keep-both or skip.</source>
-        <translation type="unfinished"></translation>
+        <translation>--if-exists принимает replace, keep-both или skip.</translation>
     </message>
     <message>
         <source>No output folder: name one with --output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходная папка не указана: задайте её с помощью --output.</translation>
     </message>
     <message>
         <source>--jobs takes a whole number from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs принимает целое число от 1 до %1.</translation>
     </message>
     <message>
         <source>No files to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет файлов для конвертации.</translation>
     </message>
 </context>
 <context>
     <name>KeepAwake</name>
     <message>
         <source>Converting files</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертация файлов</translation>
     </message>
 </context>
 <context>
     <name>OutputFolder</name>
     <message>
         <source>The output folder does not exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходная папка не существует:</translation>
     </message>
     <message>
         <source>The output folder is a file, not a folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходная папка — это файл, а не папка:</translation>
     </message>
     <message>
         <source>Converted files cannot be written to the output folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>В выходную папку нельзя записать конвертированные файлы:</translation>
     </message>
     <message>
         <source>The output folder is the installed program&apos;s own folder, where nothing is written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходная папка — собственная папка установленной программы, в неё ничего не записывается:</translation>
     </message>
     <message>
         <source>Choose another folder with the Select Folder... button or with Tools &gt; Select Folder..., then convert again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите другую папку кнопкой «Выбрать папку...» или через «Сервис &gt; Выбрать папку...» и запустите конвертацию снова.</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>ДОБАВИТЬ</translation>
     </message>
     <message>
         <source>REMOVE</source>
-        <translation type="unfinished"></translation>
+        <translation>УДАЛИТЬ</translation>
     </message>
     <message>
         <source>CONVERT</source>
-        <translation type="unfinished"></translation>
+        <translation>СТАРТ</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>СТОП</translation>
     </message>
     <message>
         <source>UP</source>
-        <translation type="unfinished"></translation>
+        <translation>ВВЕРХ</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>ВНИЗ</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>ВЫХОД</translation>
     </message>
     <message>
         <source>Open Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку</translation>
     </message>
     <message>
         <source>Select Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать папку...</translation>
     </message>
     <message>
         <source>Convert Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертировать</translation>
     </message>
     <message>
         <source>Batch conversion for video and audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетная конвертация видео и аудио</translation>
     </message>
 </context>
 <context>
     <name>PowerCountdown</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>The computer will shut down in 1 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер выключится через 1 секунду.</translation>
     </message>
     <message numerus="yes">
         <source>The computer will shut down in %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Компьютер выключится через %n секунду.</numerusform>
+            <numerusform>Компьютер выключится через %n секунды.</numerusform>
+            <numerusform>Компьютер выключится через %n секунд.</numerusform>
         </translation>
     </message>
     <message>
         <source>The computer will sleep in 1 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер перейдёт в спящий режим через 1 секунду.</translation>
     </message>
     <message numerus="yes">
         <source>The computer will sleep in %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Компьютер перейдёт в спящий режим через %n секунду.</numerusform>
+            <numerusform>Компьютер перейдёт в спящий режим через %n секунды.</numerusform>
+            <numerusform>Компьютер перейдёт в спящий режим через %n секунд.</numerusform>
         </translation>
     </message>
 </context>
@@ -372,836 +373,836 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     <name>QueueFile</name>
     <message>
         <source>only part of it could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>удалось записать только часть</translation>
     </message>
 </context>
 <context>
     <name>QueueKeeper</name>
     <message>
         <source>Queue not kept on disk: another copy of the program keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очередь не сохраняется на диске: её сохраняет другой экземпляр программы.</translation>
     </message>
     <message>
         <source>Queue not kept on disk: its lock file cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очередь не сохраняется на диске: не удаётся создать файл блокировки.</translation>
     </message>
     <message>
         <source>Queue not kept on disk: %1. Trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очередь не сохраняется на диске: %1. Повторная попытка.</translation>
     </message>
 </context>
 <context>
     <name>ReasonText</name>
     <message>
         <source>No source filename defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задано имя исходного файла</translation>
     </message>
     <message>
         <source>No destination filename defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задано имя выходного файла</translation>
     </message>
     <message>
         <source>Unable to locate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся найти %1</translation>
     </message>
     <message>
         <source>Unable to start %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся запустить %1</translation>
     </message>
     <message>
         <source>The conversion tool ended with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент конвертации завершился с кодом %1</translation>
     </message>
     <message>
         <source>The conversion tool was ended by signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент конвертации завершён сигналом %1</translation>
     </message>
     <message>
         <source>The conversion tool closed its output before it ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент конвертации закрыл свой вывод до завершения</translation>
     </message>
     <message>
         <source>Error: %1 is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: %1 не задан.</translation>
     </message>
     <message>
         <source>Not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Не поддерживается</translation>
     </message>
     <message>
         <source>Stop was pressed before the conversion was finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажата кнопка «Стоп» до окончания конвертации</translation>
     </message>
     <message>
         <source>Skipped: %1 is already there</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено: %1 уже существует</translation>
     </message>
     <message>
         <source>Saved as &quot;%1&quot;: &quot;%2&quot; is already there</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено как &quot;%1&quot;: &quot;%2&quot; уже существует</translation>
     </message>
     <message>
         <source>Saved as &quot;%1&quot;: another file of this batch is saved as &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено как &quot;%1&quot;: другой файл этого пакета сохраняется как &quot;%2&quot;</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>папка %1 не существует</translation>
     </message>
     <message>
         <source>files cannot be written to the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>в папку %1 нельзя записывать файлы</translation>
     </message>
     <message>
         <source>%1 is the installed program&apos;s own folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — собственная папка установленной программы</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — это файл, а не папка</translation>
     </message>
     <message>
         <source>source file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>исходный файл не найден</translation>
     </message>
     <message>
         <source>the source is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>источник — это папка, а не файл</translation>
     </message>
     <message>
         <source>no permission to read the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>нет прав на чтение исходного файла</translation>
     </message>
     <message>
         <source>cannot read the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать исходный файл</translation>
     </message>
     <message>
         <source>the output folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>выходная папка не существует</translation>
     </message>
     <message>
         <source>the output folder is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>выходная папка — это файл, а не папка</translation>
     </message>
     <message>
         <source>the output folder cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>в выходную папку нельзя записывать</translation>
     </message>
     <message>
         <source>ffmpeg ended unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg неожиданно завершился</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>диск заполнен</translation>
     </message>
     <message>
         <source>the output file could not be written to its end</source>
-        <translation type="unfinished"></translation>
+        <translation>выходной файл не удалось записать до конца</translation>
     </message>
     <message>
         <source>the source is not a sound or video file, or it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>исходный файл не является звуковым или видеофайлом либо повреждён</translation>
     </message>
     <message>
         <source>the source has no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>в исходном файле нет звука</translation>
     </message>
     <message>
         <source>the source has no video</source>
-        <translation type="unfinished"></translation>
+        <translation>в исходном файле нет видео</translation>
     </message>
     <message>
         <source>the source has no sound or video</source>
-        <translation type="unfinished"></translation>
+        <translation>в исходном файле нет ни звука, ни видео</translation>
     </message>
     <message>
         <source>the chosen extension cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>выбранное расширение использовать нельзя</translation>
     </message>
     <message>
         <source>the codec or the file type cannot be used with these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>кодек или тип файла нельзя использовать с этими настройками</translation>
     </message>
     <message>
         <source>the video codec cannot be used with these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>видеокодек нельзя использовать с этими настройками</translation>
     </message>
     <message>
         <source>the audio codec cannot be used with these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>аудиокодек нельзя использовать с этими настройками</translation>
     </message>
     <message>
         <source>the file type cannot take these codecs or settings</source>
-        <translation type="unfinished"></translation>
+        <translation>этот тип файла не поддерживает данные кодеки или настройки</translation>
     </message>
     <message>
         <source>the conversion failed partway through the file</source>
-        <translation type="unfinished"></translation>
+        <translation>конвертация прервалась на середине файла</translation>
     </message>
     <message>
         <source>the chosen codec or extension cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>выбранный кодек или расширение использовать нельзя</translation>
     </message>
     <message>
         <source>the conversion gave an empty file</source>
-        <translation type="unfinished"></translation>
+        <translation>в результате конвертации получился пустой файл</translation>
     </message>
     <message>
         <source>the output cannot be read back</source>
-        <translation type="unfinished"></translation>
+        <translation>выходной файл не удаётся прочитать</translation>
     </message>
     <message>
         <source>the output has no video</source>
-        <translation type="unfinished"></translation>
+        <translation>в выходном файле нет видео</translation>
     </message>
     <message>
         <source>the output has no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>в выходном файле нет звука</translation>
     </message>
     <message>
         <source>the output has no sound or video</source>
-        <translation type="unfinished"></translation>
+        <translation>в выходном файле нет ни звука, ни видео</translation>
     </message>
     <message>
         <source>the output holds %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>выходной файл содержит %1 из %2</translation>
     </message>
     <message>
         <source>the output&apos;s sound plays at %1 Hz instead of %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>звук выходного файла воспроизводится с частотой %1 Гц вместо %2 Гц</translation>
     </message>
     <message>
         <source>the output&apos;s sound has %1 instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>звук выходного файла: %1 (ожидалось: %2)</translation>
     </message>
     <message>
         <source>the output is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>выходной файл повреждён</translation>
     </message>
     <message>
         <source>the output does not decode cleanly</source>
-        <translation type="unfinished"></translation>
+        <translation>выходной файл не декодируется без ошибок</translation>
     </message>
     <message>
         <source>the converted file cannot be put in the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>конвертированный файл не удаётся поместить в выходную папку</translation>
     </message>
     <message>
         <source>conversion stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>конвертация остановлена</translation>
     </message>
     <message>
         <source>ffmpeg not found beside the tool or on PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg не найден ни рядом с инструментом, ни в PATH</translation>
     </message>
     <message>
         <source>destination is a folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>путь назначения — папка: %1</translation>
     </message>
     <message>
         <source>destination is the source file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>путь назначения совпадает с исходным файлом: %1</translation>
     </message>
     <message>
         <source>destination exists and -y was not given: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>файл назначения существует, а -y не указан: %1</translation>
     </message>
     <message>
         <source>no container format can write %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>ни один формат контейнера не может записывать файлы %1</translation>
     </message>
     <message>
         <source>no encoder for video codec %1</source>
-        <translation type="unfinished"></translation>
+        <translation>нет кодировщика для видеокодека %1</translation>
     </message>
     <message>
         <source>no encoder for audio codec %1</source>
-        <translation type="unfinished"></translation>
+        <translation>нет кодировщика для аудиокодека %1</translation>
     </message>
     <message>
         <source>%1 video cannot go into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>видео %1 нельзя поместить в %2</translation>
     </message>
     <message>
         <source>%1 audio cannot go into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>звук %1 нельзя поместить в %2</translation>
     </message>
     <message>
         <source>invalid value for %1: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимое значение для %1: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный параметр %1</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>лишний аргумент &apos;%1&apos;</translation>
     </message>
     <message>
         <source>no source file given</source>
-        <translation type="unfinished"></translation>
+        <translation>не указан исходный файл</translation>
     </message>
     <message>
         <source>no source file given after -i</source>
-        <translation type="unfinished"></translation>
+        <translation>не указан исходный файл после -i</translation>
     </message>
     <message>
         <source>no destination file given</source>
-        <translation type="unfinished"></translation>
+        <translation>не указан файл назначения</translation>
     </message>
     <message>
         <source>cannot write beside %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся записать рядом с %1: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся записать %1: %2</translation>
     </message>
     <message>
         <source>the source ends at %1 of %2: it may be cut off</source>
-        <translation type="unfinished"></translation>
+        <translation>исходный файл заканчивается на %1 из %2: возможно, он обрезан</translation>
     </message>
     <message>
         <source>the source is damaged at %1: some pictures may be broken</source>
-        <translation type="unfinished"></translation>
+        <translation>исходный файл повреждён в позиции %1: часть кадров может быть испорчена</translation>
     </message>
     <message>
         <source>the source is damaged at %1: some of its sound may be broken</source>
-        <translation type="unfinished"></translation>
+        <translation>исходный файл повреждён в позиции %1: часть звука может быть испорчена</translation>
     </message>
     <message>
         <source>the source is damaged at %1: parts of it may be missing</source>
-        <translation type="unfinished"></translation>
+        <translation>исходный файл повреждён в позиции %1: часть содержимого может отсутствовать</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3 of %4 written, %5 Hz, %6 ch</source>
-        <translation type="unfinished"></translation>
+        <translation>прочитано видеопотоков: %1, звуковых потоков: %2, %3 из %4 записанных, %5 Гц, каналов: %6</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3 of %4 written</source>
-        <translation type="unfinished"></translation>
+        <translation>прочитано видеопотоков: %1, звуковых потоков: %2, %3 из %4 записанных</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3, %4 Hz, %5 ch</source>
-        <translation type="unfinished"></translation>
+        <translation>прочитано видеопотоков: %1, звуковых потоков: %2, %3, %4 Гц, каналов: %5</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>прочитано видеопотоков: %1, звуковых потоков: %2, %3</translation>
     </message>
     <message>
         <source>sound written at %1 Hz instead of %2 Hz: the file type plays %3 Hz at another speed</source>
-        <translation type="unfinished"></translation>
+        <translation>звук записан с частотой %1 Гц вместо %2 Гц: этот тип файла воспроизводит %3 Гц с другой скоростью</translation>
     </message>
     <message>
         <source>sound written with %1 instead of %2: the file type reads it back so</source>
-        <translation type="unfinished"></translation>
+        <translation>звук записан как %1, а не %2: так его читает этот тип файла</translation>
     </message>
     <message>
         <source>sound written with %1: the file type reads it back so</source>
-        <translation type="unfinished"></translation>
+        <translation>звук записан как %1: так его читает этот тип файла</translation>
     </message>
     <message>
         <source>ffmpeg found in the source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg обнаружил в исходном файле: %1</translation>
     </message>
     <message>
         <source>ffmpeg read the source up to %1 of the %2 it states</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg прочитал исходный файл до %1 из заявленных %2</translation>
     </message>
     <message>
         <source>ffmpeg was killed</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg был принудительно завершён</translation>
     </message>
     <message>
         <source>ffmpeg exited with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg завершился с кодом %1</translation>
     </message>
     <message>
         <source>ffmpeg wrote no data</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg не записал данных</translation>
     </message>
     <message>
         <source>1 channel</source>
-        <translation type="unfinished"></translation>
+        <translation>1 канал</translation>
     </message>
     <message numerus="yes">
         <source>%n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n канал</numerusform>
+            <numerusform>%n канала</numerusform>
+            <numerusform>%n каналов</numerusform>
         </translation>
     </message>
     <message>
         <source>no duration</source>
-        <translation type="unfinished"></translation>
+        <translation>нет длительности</translation>
     </message>
     <message>
         <source>the %1 format</source>
-        <translation type="unfinished"></translation>
+        <translation>формат %1</translation>
     </message>
     <message>
         <source>a %1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>файл %1</translation>
     </message>
 </context>
 <context>
     <name>SourceFiles</name>
     <message>
         <source>No sound or video files in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет звуковых или видеофайлов в %1</translation>
     </message>
 </context>
 <context>
     <name>SysInfo</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о системе сейчас недоступны</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1</translation>
     </message>
     <message>
         <source>This software uses libraries from the FFmpeg project under the LGPLv2.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта программа использует библиотеки проекта FFmpeg по лицензии LGPLv2.1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сведения о системе...</translation>
     </message>
 </context>
 <context>
     <name>frmAddFile</name>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить файл</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>frmLog</name>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертировано</translation>
     </message>
     <message>
         <source>Converted with problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертировано с проблемами</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено</translation>
     </message>
     <message>
         <source>Not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Не завершено</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>outcome: reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source>Log - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал — %1</translation>
     </message>
     <message>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник: %1</translation>
     </message>
     <message>
         <source>Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение: %1</translation>
     </message>
     <message>
         <source>Command line: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Командная строка: %1</translation>
     </message>
     <message>
         <source>Outcome: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат: %1</translation>
     </message>
     <message>
         <source>Started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало: %1</translation>
     </message>
     <message>
         <source>Time taken: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Затрачено времени: %1</translation>
     </message>
     <message numerus="yes">
         <source>(%n earlier lines not kept)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n более ранняя строка не сохранена)</numerusform>
+            <numerusform>(%n более ранние строки не сохранены)</numerusform>
+            <numerusform>(%n более ранних строк не сохранено)</numerusform>
         </translation>
     </message>
     <message>
         <source>(The conversion tool wrote no log.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Инструмент конвертации не вывел журнал.)</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>No files have been added</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы не добавлены</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертация</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено</translation>
     </message>
     <message>
         <source>Done, with problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово, с проблемами</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите выйти?</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Save Video Files to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять видеофайлы в...</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Заменить</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;оба</translation>
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пропустить</translation>
     </message>
     <message>
         <source>Keep Folder S&amp;tructure</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять &amp;структуру папок</translation>
     </message>
     <message>
         <source>Save &amp;Beside Each Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять &amp;рядом с исходными файлами</translation>
     </message>
     <message>
         <source>&amp;If the Output Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Если файл уже существует</translation>
     </message>
     <message>
         <source>Output Directory: beside each source</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходная папка: рядом с исходными файлами</translation>
     </message>
     <message>
         <source>Output Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходная папка:</translation>
     </message>
     <message>
         <source>Tools &gt; Save Beside Each Source is on: each converted file is saved in its source&apos;s own folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включён параметр «Сервис &gt; Сохранять рядом с исходными файлами»: каждый конвертированный файл сохраняется в папке своего исходного файла.</translation>
     </message>
     <message numerus="yes">
         <source>%n files were left in the queue last time. Put them back?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В прошлый раз в очереди остался %n файл. Восстановить?</numerusform>
+            <numerusform>В прошлый раз в очереди остались %n файла. Восстановить?</numerusform>
+            <numerusform>В прошлый раз в очереди осталось %n файлов. Восстановить?</numerusform>
         </translation>
     </message>
     <message>
         <source>Conversion Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры конвертации</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль:</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодек</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Битрейт</translation>
     </message>
     <message>
         <source>Framerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота кадров</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширение</translation>
     </message>
     <message>
         <source>Match Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить качество</translation>
     </message>
     <message>
         <source>Remove Interlace</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать чересстрочность</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Моно</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерео</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние:</translation>
     </message>
     <message>
         <source>Selected file: %p%</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный файл: %p%</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>&amp;Clear All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Очистить список файлов</translation>
     </message>
     <message>
         <source>Show &amp;Log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать &amp;журнал...</translation>
     </message>
     <message>
         <source>Convert &amp;Failed Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить &amp;неудачные</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;ервис</translation>
     </message>
     <message>
         <source>&amp;Open Location...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть папку...</translation>
     </message>
     <message>
         <source>&amp;Select Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выбрать папку...</translation>
     </message>
     <message>
         <source>Si&amp;multaneous Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Одновременные &amp;конвертации</translation>
     </message>
     <message>
         <source>&amp;Check Converted Files Thoroughly</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Тщательно проверять готовые файлы</translation>
     </message>
     <message>
         <source>&amp;Keep the Source&apos;s File Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять &amp;дату исходного файла</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе...</translation>
     </message>
     <message>
         <source>(The kept log of this run cannot be read.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Сохранённый журнал этого запуска не удаётся прочитать.)</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пауза</translation>
     </message>
     <message>
         <source>Conversion Priorit&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>Пр&amp;иоритет конвертации</translation>
     </message>
     <message>
         <source>&amp;Low</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Низкий</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обычный</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Продолжить</translation>
     </message>
     <message>
         <source>&amp;Notify When Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Уведомить по завершении</translation>
     </message>
     <message>
         <source>&amp;When Done</source>
-        <translation type="unfinished"></translation>
+        <translation>По &amp;завершении</translation>
     </message>
     <message>
         <source>Do &amp;Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ничего не делать</translation>
     </message>
     <message>
         <source>&amp;Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Спящий режим</translation>
     </message>
     <message>
         <source>Shut &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выключить компьютер</translation>
     </message>
     <message>
         <source>Last batch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний пакет: %1</translation>
     </message>
     <message numerus="yes">
         <source>File %1 of %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Файл %1 из %n</numerusform>
+            <numerusform>Файл %1 из %n</numerusform>
+            <numerusform>Файл %1 из %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n files queued</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В очереди %n файл</numerusform>
+            <numerusform>В очереди %n файла</numerusform>
+            <numerusform>В очереди %n файлов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Готово %n из %1</numerusform>
+            <numerusform>Готово %n из %1</numerusform>
+            <numerusform>Готово %n из %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Elapsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошло: %1</translation>
     </message>
     <message>
         <source>Time left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Осталось: %1</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: %1</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено: %1</translation>
     </message>
     <message>
         <source>Converted with problems: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертировано с проблемами: %1</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Язык</translation>
     </message>
     <message>
         <source>&amp;System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Системный язык</translation>
     </message>
 </context>
 </TS>
