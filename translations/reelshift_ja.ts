@@ -559,7 +559,7 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>the output&apos;s sound has %1 instead of %2</source>
-        <translation>出力ファイルの音声が %2 ではなく %1 です</translation>
+        <translation>出力ファイルの音声が %2ではなく %1です</translation>
     </message>
     <message>
         <source>the output is damaged</source>
@@ -607,11 +607,11 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>%1 video cannot go into %2</source>
-        <translation>%2 には %1 の映像を格納できません</translation>
+        <translation>%2には %1 の映像を格納できません</translation>
     </message>
     <message>
         <source>%1 audio cannot go into %2</source>
-        <translation>%2 には %1 の音声を格納できません</translation>
+        <translation>%2には %1 の音声を格納できません</translation>
     </message>
     <message>
         <source>invalid value for %1: &apos;%2&apos;</source>
@@ -683,11 +683,11 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>sound written with %1 instead of %2: the file type reads it back so</source>
-        <translation>音声を %2 ではなく %1 で書き込みました：このファイル形式では読み戻すとそうなるためです</translation>
+        <translation>音声を %2ではなく %1で書き込みました：このファイル形式では読み戻すとそうなるためです</translation>
     </message>
     <message>
         <source>sound written with %1: the file type reads it back so</source>
-        <translation>音声を %1 で書き込みました：このファイル形式では読み戻すとそうなるためです</translation>
+        <translation>音声を %1で書き込みました：このファイル形式では読み戻すとそうなるためです</translation>
     </message>
     <message>
         <source>ffmpeg found in the source: %1</source>

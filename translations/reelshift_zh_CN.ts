@@ -607,11 +607,11 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>%1 video cannot go into %2</source>
-        <translation>%2 不支持 %1 视频</translation>
+        <translation>%2不支持 %1 视频</translation>
     </message>
     <message>
         <source>%1 audio cannot go into %2</source>
-        <translation>%2 不支持 %1 音频</translation>
+        <translation>%2不支持 %1 音频</translation>
     </message>
     <message>
         <source>invalid value for %1: &apos;%2&apos;</source>
@@ -683,11 +683,11 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>sound written with %1 instead of %2: the file type reads it back so</source>
-        <translation>音频以 %1 而不是 %2 写入：该文件类型回读时就是如此</translation>
+        <translation>音频写入为 %1，而不是 %2：该文件类型回读时就是如此</translation>
     </message>
     <message>
         <source>sound written with %1: the file type reads it back so</source>
-        <translation>音频以 %1 写入：该文件类型回读时就是如此</translation>
+        <translation>音频写入为 %1：该文件类型回读时就是如此</translation>
     </message>
     <message>
         <source>ffmpeg found in the source: %1</source>
