@@ -5,74 +5,74 @@
     <name>BatchReport</name>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>変換完了</translation>
     </message>
     <message>
         <source>Converted with problems</source>
-        <translation type="unfinished"></translation>
+        <translation>変換完了（問題あり）</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) not started</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件のファイルは開始されませんでした</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopping: every running file is being stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止中：実行中のすべてのファイルを停止しています。</translation>
     </message>
 </context>
 <context>
     <name>BatchStatistics</name>
     <message numerus="yes">
         <source>, %n with problems</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>、問題あり %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>、スキップ %n 件</numerusform>
         </translation>
     </message>
     <message>
         <source>%1%2, %3, %4%5 in %6</source>
         <comment>converted, with problems, failed, stopped, skipped, time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2、%3、%4%5（所要時間 %6）</translation>
     </message>
     <message numerus="yes">
         <source>%n converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>変換完了 %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>失敗 %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n stopped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>停止 %n 件</numerusform>
         </translation>
     </message>
 </context>
@@ -80,275 +80,276 @@
     <name>CliOptions</name>
     <message>
         <source>Custom Format: the output&apos;s extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format の出力ファイルの拡張子</translation>
     </message>
     <message>
         <source>Custom Format: the video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format の映像コーデック</translation>
     </message>
     <message>
         <source>Custom Format: the video bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format の映像ビットレート</translation>
     </message>
     <message>
         <source>Custom Format: the frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format のフレームレート</translation>
     </message>
     <message>
         <source>Custom Format: the picture size</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format の画面サイズ</translation>
     </message>
     <message>
         <source>Custom Format: the sound codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format の音声コーデック</translation>
     </message>
     <message>
         <source>Custom Format: the sound bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format の音声ビットレート</translation>
     </message>
     <message>
         <source>Custom Format: the sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format のサンプリングレート</translation>
     </message>
     <message>
         <source>Try &apos;reelshift-cli --help&apos; for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>詳しくは「reelshift-cli --help」を実行してください。</translation>
     </message>
     <message>
         <source>Converts audio and video files with the converter&apos;s profiles, without a window.
 Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage error, 130 stopped (Ctrl+C).</source>
-        <translation type="unfinished"></translation>
+        <translation>本コンバーターのプロファイルを使い、ウィンドウを開かずに音声ファイルと動画ファイルを変換します。
+終了ステータス：0 すべてのファイルを変換（またはスキップ）、1 失敗したファイルあり、2 使い方の誤り、130 停止（Ctrl+C）。</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>このヘルプを表示します。</translation>
     </message>
     <message>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョンを表示します。</translation>
     </message>
     <message>
         <source>The profile to convert with (see --list-profiles).</source>
-        <translation type="unfinished"></translation>
+        <translation>変換に使うプロファイル（--list-profiles を参照）。</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>The folder the converted files go to; it must exist (not needed with --beside-source).</source>
-        <translation type="unfinished"></translation>
+        <translation>変換したファイルの保存先フォルダー。既存のフォルダーを指定してください（--beside-source を使う場合は不要）。</translation>
     </message>
     <message>
         <source>folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>How many files to convert at once, 1 to %1 (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>同時に変換するファイルの数。1～%1（既定値は 1）。</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>Decode each converted file in full before it is put in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換した各ファイルを、保存先に置く前に最後までデコードして確認します。</translation>
     </message>
     <message>
         <source>Give each converted file its source&apos;s modification time.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換した各ファイルに、変換元ファイルの更新日時を設定します。</translation>
     </message>
     <message>
         <source>Run the conversions at low priority, out of other work&apos;s way.</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかの作業の妨げにならないよう、低い優先度で変換を実行します。</translation>
     </message>
     <message>
         <source>Lists the profiles, one a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを 1 行に 1 つずつ一覧表示します。</translation>
     </message>
     <message>
         <source>Writes one JSON object a line for each event (started, progress, ended, summary).</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント（started、progress、ended、summary）ごとに JSON オブジェクトを 1 行ずつ出力します。</translation>
     </message>
     <message>
         <source>Takes what the command line leaves open (profile, custom settings, checks, priority, files at once, where outputs go) from the window&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドラインで指定しなかった項目（プロファイル、カスタム設定、チェック、優先度、同時変換数、出力先）は、ウィンドウ版の設定から取得します。</translation>
     </message>
     <message>
         <source>What to do when an output is already there: replace it (default), keep-both (the new one is numbered: &quot;clip (2).mp4.avi&quot;) or skip the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルが既にある場合の動作：replace（置き換える、既定）、keep-both（両方残す。新しいファイルには「clip (2).mp4.avi」のように番号が付きます）、skip（そのファイルをスキップ）。</translation>
     </message>
     <message>
         <source>Save each converted file in its source&apos;s folder instead of the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換した各ファイルを、出力フォルダーではなく変換元ファイルと同じフォルダーに保存します。</translation>
     </message>
     <message>
         <source>A file found in a folder given goes to the same subfolder under the output folder (Output/Holiday/Day 1/clip.mp4.avi).</source>
-        <translation type="unfinished"></translation>
+        <translation>指定したフォルダー内で見つかったファイルは、出力フォルダー内の同じ構成のサブフォルダーに保存されます（出力/旅行/1日目/clip.mp4.avi）。</translation>
     </message>
     <message>
         <source>Custom Format: the channels, mono or stereo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Format のチャンネル：mono（モノラル）または stereo（ステレオ）。</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Files and folders to convert (a folder: its media files).</source>
-        <translation type="unfinished"></translation>
+        <translation>変換するファイルとフォルダー（フォルダーの場合は、その中のメディアファイル）。</translation>
     </message>
     <message>
         <source>FILE|FOLDER...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル|フォルダー...</translation>
     </message>
     <message>
         <source>The option --%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション --%1 が複数回指定されています。</translation>
     </message>
     <message>
         <source>No profile: choose one with --profile (--list-profiles lists them).</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルが指定されていません。--profile で指定してください（一覧は --list-profiles で表示できます）。</translation>
     </message>
     <message>
         <source>No such profile: &quot;%1&quot; (--list-profiles lists them).</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル「%1」はありません（一覧は --list-profiles で表示できます）。</translation>
     </message>
     <message>
         <source>--%1 applies to &quot;%2&quot; only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 は「%2」でのみ使用できます。</translation>
     </message>
     <message>
         <source>--%1 takes one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 には次のいずれかを指定してください：%2。</translation>
     </message>
     <message>
         <source>--%1 takes a number above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 には 0 より大きい数値を指定してください。</translation>
     </message>
     <message>
         <source>--channels takes mono or stereo.</source>
-        <translation type="unfinished"></translation>
+        <translation>--channels には mono または stereo を指定してください。</translation>
     </message>
     <message>
         <source>--if-exists takes replace, keep-both or skip.</source>
-        <translation type="unfinished"></translation>
+        <translation>--if-exists には replace、keep-both、skip のいずれかを指定してください。</translation>
     </message>
     <message>
         <source>No output folder: name one with --output.</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーが指定されていません。--output で指定してください。</translation>
     </message>
     <message>
         <source>--jobs takes a whole number from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs には 1～%1 の整数を指定してください。</translation>
     </message>
     <message>
         <source>No files to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換するファイルがありません。</translation>
     </message>
 </context>
 <context>
     <name>KeepAwake</name>
     <message>
         <source>Converting files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを変換中</translation>
     </message>
 </context>
 <context>
     <name>OutputFolder</name>
     <message>
         <source>The output folder does not exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーが存在しません：</translation>
     </message>
     <message>
         <source>The output folder is a file, not a folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーとして指定されたものはフォルダーではなくファイルです：</translation>
     </message>
     <message>
         <source>Converted files cannot be written to the output folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>変換したファイルを出力フォルダーに書き込めません：</translation>
     </message>
     <message>
         <source>The output folder is the installed program&apos;s own folder, where nothing is written:</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーがプログラムのインストール先フォルダーです。ここには何も書き込みません：</translation>
     </message>
     <message>
         <source>Choose another folder with the Select Folder... button or with Tools &gt; Select Folder..., then convert again.</source>
-        <translation type="unfinished"></translation>
+        <translation>[フォルダーの選択...] ボタンまたは [ツール] &gt; [フォルダーの選択...] で別のフォルダーを選んでから、もう一度変換してください。</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>REMOVE</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>CONVERT</source>
-        <translation type="unfinished"></translation>
+        <translation>変換</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>UP</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Open Location</source>
-        <translation type="unfinished"></translation>
+        <translation>場所を開く</translation>
     </message>
     <message>
         <source>Select Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーの選択...</translation>
     </message>
     <message>
         <source>Convert Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを変換</translation>
     </message>
     <message>
         <source>Batch conversion for video and audio</source>
-        <translation type="unfinished"></translation>
+        <translation>動画と音声の一括変換</translation>
     </message>
 </context>
 <context>
     <name>PowerCountdown</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>The computer will shut down in 1 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 秒後にコンピューターをシャットダウンします。</translation>
     </message>
     <message numerus="yes">
         <source>The computer will shut down in %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒後にコンピューターをシャットダウンします。</numerusform>
         </translation>
     </message>
     <message>
         <source>The computer will sleep in 1 second.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 秒後にコンピューターをスリープ状態にします。</translation>
     </message>
     <message numerus="yes">
         <source>The computer will sleep in %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒後にコンピューターをスリープ状態にします。</numerusform>
         </translation>
     </message>
 </context>
@@ -356,824 +357,824 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     <name>QueueFile</name>
     <message>
         <source>only part of it could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>一部しか書き込めませんでした</translation>
     </message>
 </context>
 <context>
     <name>QueueKeeper</name>
     <message>
         <source>Queue not kept on disk: another copy of the program keeps it.</source>
-        <translation type="unfinished"></translation>
+        <translation>キューをディスクに保存していません：このプログラムの別のインスタンスが保存しています。</translation>
     </message>
     <message>
         <source>Queue not kept on disk: its lock file cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>キューをディスクに保存していません：ロック ファイルを作成できません。</translation>
     </message>
     <message>
         <source>Queue not kept on disk: %1. Trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>キューをディスクに保存していません：%1。再試行します。</translation>
     </message>
 </context>
 <context>
     <name>ReasonText</name>
     <message>
         <source>No source filename defined</source>
-        <translation type="unfinished"></translation>
+        <translation>変換元のファイル名が指定されていません</translation>
     </message>
     <message>
         <source>No destination filename defined</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先のファイル名が指定されていません</translation>
     </message>
     <message>
         <source>Unable to locate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が見つかりません</translation>
     </message>
     <message>
         <source>Unable to start %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を起動できません</translation>
     </message>
     <message>
         <source>The conversion tool ended with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>変換ツールがコード %1 で終了しました</translation>
     </message>
     <message>
         <source>The conversion tool was ended by signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>変換ツールがシグナル %1 で終了させられました</translation>
     </message>
     <message>
         <source>The conversion tool closed its output before it ended</source>
-        <translation type="unfinished"></translation>
+        <translation>変換ツールが終了前に出力を閉じました</translation>
     </message>
     <message>
         <source>Error: %1 is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー：%1 が定義されていません。</translation>
     </message>
     <message>
         <source>Not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートされていません</translation>
     </message>
     <message>
         <source>Stop was pressed before the conversion was finished</source>
-        <translation type="unfinished"></translation>
+        <translation>変換の完了前に [停止] が押されました</translation>
     </message>
     <message>
         <source>Skipped: %1 is already there</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ：%1 は既に存在します</translation>
     </message>
     <message>
         <source>Saved as &quot;%1&quot;: &quot;%2&quot; is already there</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」として保存：「%2」は既に存在します</translation>
     </message>
     <message>
         <source>Saved as &quot;%1&quot;: another file of this batch is saved as &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」として保存：このバッチの別のファイルが「%2」として保存されます</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 が存在しません</translation>
     </message>
     <message>
         <source>files cannot be written to the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 にファイルを書き込めません</translation>
     </message>
     <message>
         <source>%1 is the installed program&apos;s own folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はプログラムのインストール先フォルダーです</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はフォルダーではなくファイルです</translation>
     </message>
     <message>
         <source>source file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>変換元ファイルが見つかりません</translation>
     </message>
     <message>
         <source>the source is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>変換元がファイルではなくフォルダーです</translation>
     </message>
     <message>
         <source>no permission to read the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>変換元ファイルを読み取る権限がありません</translation>
     </message>
     <message>
         <source>cannot read the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>変換元ファイルを読み取れません</translation>
     </message>
     <message>
         <source>the output folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーが存在しません</translation>
     </message>
     <message>
         <source>the output folder is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーがフォルダーではなくファイルです</translation>
     </message>
     <message>
         <source>the output folder cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーに書き込めません</translation>
     </message>
     <message>
         <source>ffmpeg ended unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg が予期せず終了しました</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがいっぱいです</translation>
     </message>
     <message>
         <source>the output file could not be written to its end</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルを最後まで書き込めませんでした</translation>
     </message>
     <message>
         <source>the source is not a sound or video file, or it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>変換元が音声・動画ファイルではないか、破損しています</translation>
     </message>
     <message>
         <source>the source has no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>変換元に音声がありません</translation>
     </message>
     <message>
         <source>the source has no video</source>
-        <translation type="unfinished"></translation>
+        <translation>変換元に映像がありません</translation>
     </message>
     <message>
         <source>the source has no sound or video</source>
-        <translation type="unfinished"></translation>
+        <translation>変換元に音声も映像もありません</translation>
     </message>
     <message>
         <source>the chosen extension cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した拡張子は使用できません</translation>
     </message>
     <message>
         <source>the codec or the file type cannot be used with these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>この設定ではコーデックまたはファイル形式を使用できません</translation>
     </message>
     <message>
         <source>the video codec cannot be used with these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>この設定では映像コーデックを使用できません</translation>
     </message>
     <message>
         <source>the audio codec cannot be used with these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>この設定では音声コーデックを使用できません</translation>
     </message>
     <message>
         <source>the file type cannot take these codecs or settings</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイル形式ではこれらのコーデックまたは設定を使用できません</translation>
     </message>
     <message>
         <source>the conversion failed partway through the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの途中で変換に失敗しました</translation>
     </message>
     <message>
         <source>the chosen codec or extension cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したコーデックまたは拡張子は使用できません</translation>
     </message>
     <message>
         <source>the conversion gave an empty file</source>
-        <translation type="unfinished"></translation>
+        <translation>変換結果が空のファイルになりました</translation>
     </message>
     <message>
         <source>the output cannot be read back</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルを読み戻せません</translation>
     </message>
     <message>
         <source>the output has no video</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルに映像がありません</translation>
     </message>
     <message>
         <source>the output has no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルに音声がありません</translation>
     </message>
     <message>
         <source>the output has no sound or video</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルに音声も映像もありません</translation>
     </message>
     <message>
         <source>the output holds %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルの長さ：%1（本来は %2）</translation>
     </message>
     <message>
         <source>the output&apos;s sound plays at %1 Hz instead of %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルの音声が %2 Hz ではなく %1 Hz で再生されます</translation>
     </message>
     <message>
         <source>the output&apos;s sound has %1 instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルの音声が %2ではなく %1です</translation>
     </message>
     <message>
         <source>the output is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルが破損しています</translation>
     </message>
     <message>
         <source>the output does not decode cleanly</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルを正常にデコードできません</translation>
     </message>
     <message>
         <source>the converted file cannot be put in the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>変換したファイルを出力フォルダーに置けません</translation>
     </message>
     <message>
         <source>conversion stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>変換を停止しました</translation>
     </message>
     <message>
         <source>ffmpeg not found beside the tool or on PATH</source>
-        <translation type="unfinished"></translation>
+        <translation>ツールと同じフォルダーにも PATH 上にも ffmpeg が見つかりません</translation>
     </message>
     <message>
         <source>destination is a folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先がフォルダーです：%1</translation>
     </message>
     <message>
         <source>destination is the source file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先が変換元ファイルと同じです：%1</translation>
     </message>
     <message>
         <source>destination exists and -y was not given: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先が既に存在し、-y が指定されていません：%1</translation>
     </message>
     <message>
         <source>no container format can write %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイルを書き込めるコンテナー形式がありません</translation>
     </message>
     <message>
         <source>no encoder for video codec %1</source>
-        <translation type="unfinished"></translation>
+        <translation>映像コーデック %1 のエンコーダーがありません</translation>
     </message>
     <message>
         <source>no encoder for audio codec %1</source>
-        <translation type="unfinished"></translation>
+        <translation>音声コーデック %1 のエンコーダーがありません</translation>
     </message>
     <message>
         <source>%1 video cannot go into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2には %1 の映像を格納できません</translation>
     </message>
     <message>
         <source>%1 audio cannot go into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2には %1 の音声を格納できません</translation>
     </message>
     <message>
         <source>invalid value for %1: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の値が無効です：「%2」</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なオプション %1</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しない引数「%1」</translation>
     </message>
     <message>
         <source>no source file given</source>
-        <translation type="unfinished"></translation>
+        <translation>変換元ファイルが指定されていません</translation>
     </message>
     <message>
         <source>no source file given after -i</source>
-        <translation type="unfinished"></translation>
+        <translation>-i の後に変換元ファイルが指定されていません</translation>
     </message>
     <message>
         <source>no destination file given</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先ファイルが指定されていません</translation>
     </message>
     <message>
         <source>cannot write beside %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と同じ場所に書き込めません：%2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を書き込めません：%2</translation>
     </message>
     <message>
         <source>the source ends at %1 of %2: it may be cut off</source>
-        <translation type="unfinished"></translation>
+        <translation>変換元が %2 のうち %1 で終わっています：途中で切れている可能性があります</translation>
     </message>
     <message>
         <source>the source is damaged at %1: some pictures may be broken</source>
-        <translation type="unfinished"></translation>
+        <translation>変換元の %1 の位置が破損しています：映像が一部乱れている可能性があります</translation>
     </message>
     <message>
         <source>the source is damaged at %1: some of its sound may be broken</source>
-        <translation type="unfinished"></translation>
+        <translation>変換元の %1 の位置が破損しています：音声が一部乱れている可能性があります</translation>
     </message>
     <message>
         <source>the source is damaged at %1: parts of it may be missing</source>
-        <translation type="unfinished"></translation>
+        <translation>変換元の %1 の位置が破損しています：一部が欠けている可能性があります</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3 of %4 written, %5 Hz, %6 ch</source>
-        <translation type="unfinished"></translation>
+        <translation>読み戻し：映像ストリーム %1、音声ストリーム %2、長さ %3（書き込み %4）、%5 Hz、%6 ch</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3 of %4 written</source>
-        <translation type="unfinished"></translation>
+        <translation>読み戻し：映像ストリーム %1、音声ストリーム %2、長さ %3（書き込み %4）</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3, %4 Hz, %5 ch</source>
-        <translation type="unfinished"></translation>
+        <translation>読み戻し：映像ストリーム %1、音声ストリーム %2、長さ %3、%4 Hz、%5 ch</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>読み戻し：映像ストリーム %1、音声ストリーム %2、長さ %3</translation>
     </message>
     <message>
         <source>sound written at %1 Hz instead of %2 Hz: the file type plays %3 Hz at another speed</source>
-        <translation type="unfinished"></translation>
+        <translation>音声を %2 Hz ではなく %1 Hz で書き込みました：このファイル形式では %3 Hz の音声が異なる速度で再生されるためです</translation>
     </message>
     <message>
         <source>sound written with %1 instead of %2: the file type reads it back so</source>
-        <translation type="unfinished"></translation>
+        <translation>音声を %2ではなく %1で書き込みました：このファイル形式では読み戻すとそうなるためです</translation>
     </message>
     <message>
         <source>sound written with %1: the file type reads it back so</source>
-        <translation type="unfinished"></translation>
+        <translation>音声を %1で書き込みました：このファイル形式では読み戻すとそうなるためです</translation>
     </message>
     <message>
         <source>ffmpeg found in the source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg が変換元で検出した問題：%1</translation>
     </message>
     <message>
         <source>ffmpeg read the source up to %1 of the %2 it states</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg は変換元を、表示上の長さ %2 のうち %1 までしか読み取れませんでした</translation>
     </message>
     <message>
         <source>ffmpeg was killed</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg が強制終了されました</translation>
     </message>
     <message>
         <source>ffmpeg exited with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg がステータス %1 で終了しました</translation>
     </message>
     <message>
         <source>ffmpeg wrote no data</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg がデータを書き込みませんでした</translation>
     </message>
     <message>
         <source>1 channel</source>
-        <translation type="unfinished"></translation>
+        <translation>1 チャンネル</translation>
     </message>
     <message numerus="yes">
         <source>%n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n チャンネル</numerusform>
         </translation>
     </message>
     <message>
         <source>no duration</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>the %1 format</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 形式</translation>
     </message>
     <message>
         <source>a %1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイル</translation>
     </message>
 </context>
 <context>
     <name>SourceFiles</name>
     <message>
         <source>No sound or video files in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に音声ファイルも動画ファイルもありません</translation>
     </message>
 </context>
 <context>
     <name>SysInfo</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>現在、システム情報を取得できません</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1</translation>
     </message>
     <message>
         <source>This software uses libraries from the FFmpeg project under the LGPLv2.1</source>
-        <translation type="unfinished"></translation>
+        <translation>このソフトウェアは、LGPLv2.1 に基づき FFmpeg プロジェクトのライブラリを使用しています</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>システム情報(&amp;S)...</translation>
     </message>
 </context>
 <context>
     <name>frmAddFile</name>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの追加</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>frmLog</name>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>変換完了</translation>
     </message>
     <message>
         <source>Converted with problems</source>
-        <translation type="unfinished"></translation>
+        <translation>変換完了（問題あり）</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>未完了</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>outcome: reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー(&amp;C)</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる(&amp;L)</translation>
     </message>
     <message>
         <source>Log - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ - %1</translation>
     </message>
     <message>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>変換元：%1</translation>
     </message>
     <message>
         <source>Destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先：%1</translation>
     </message>
     <message>
         <source>Command line: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドライン：%1</translation>
     </message>
     <message>
         <source>Outcome: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>結果：%1</translation>
     </message>
     <message>
         <source>Started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>開始：%1</translation>
     </message>
     <message>
         <source>Time taken: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>所要時間：%1</translation>
     </message>
     <message numerus="yes">
         <source>(%n earlier lines not kept)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>（それより前の %n 行は保持されていません）</numerusform>
         </translation>
     </message>
     <message>
         <source>(The conversion tool wrote no log.)</source>
-        <translation type="unfinished"></translation>
+        <translation>（変換ツールはログを出力しませんでした。）</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>No files have been added</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが追加されていません</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>変換中</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Done, with problems</source>
-        <translation type="unfinished"></translation>
+        <translation>完了（問題あり）</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>終了してもよろしいですか？</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Save Video Files to...</source>
-        <translation type="unfinished"></translation>
+        <translation>動画ファイルの保存先...</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>置き換える(&amp;R)</translation>
     </message>
     <message>
         <source>Keep &amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>両方残す(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ(&amp;S)</translation>
     </message>
     <message>
         <source>Keep Folder S&amp;tructure</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー構成を維持(&amp;T)</translation>
     </message>
     <message>
         <source>Save &amp;Beside Each Source</source>
-        <translation type="unfinished"></translation>
+        <translation>変換元と同じフォルダーに保存(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;If the Output Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルが既にある場合(&amp;I)</translation>
     </message>
     <message>
         <source>Output Directory: beside each source</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダー：変換元と同じフォルダー</translation>
     </message>
     <message>
         <source>Output Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダー：</translation>
     </message>
     <message>
         <source>Tools &gt; Save Beside Each Source is on: each converted file is saved in its source&apos;s own folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>[ツール] &gt; [変換元と同じフォルダーに保存] がオンです：変換した各ファイルは変換元ファイルと同じフォルダーに保存されます。</translation>
     </message>
     <message numerus="yes">
         <source>%n files were left in the queue last time. Put them back?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>前回、%n 件のファイルがキューに残っていました。キューに戻しますか？</numerusform>
         </translation>
     </message>
     <message>
         <source>Conversion Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>変換設定</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル：</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>映像</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>コーデック</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>ビットレート</translation>
     </message>
     <message>
         <source>Framerate</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームレート</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張子</translation>
     </message>
     <message>
         <source>Match Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>元の画質を維持</translation>
     </message>
     <message>
         <source>Remove Interlace</source>
-        <translation type="unfinished"></translation>
+        <translation>インターレース解除</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音声</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプリングレート</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>モノラル</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>ステレオ</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>パス：</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>日付：</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>状態：</translation>
     </message>
     <message>
         <source>Selected file: %p%</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイル：%p%</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Clear All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルをクリア(&amp;C)</translation>
     </message>
     <message>
         <source>Show &amp;Log...</source>
-        <translation type="unfinished"></translation>
+        <translation>ログの表示(&amp;L)...</translation>
     </message>
     <message>
         <source>Convert &amp;Failed Again</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗したファイルを再変換(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Open Location...</source>
-        <translation type="unfinished"></translation>
+        <translation>場所を開く(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Select Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーの選択(&amp;S)...</translation>
     </message>
     <message>
         <source>Si&amp;multaneous Conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>同時変換数(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Check Converted Files Thoroughly</source>
-        <translation type="unfinished"></translation>
+        <translation>変換したファイルを詳しくチェック(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Keep the Source&apos;s File Date</source>
-        <translation type="unfinished"></translation>
+        <translation>変換元のファイル日時を維持(&amp;K)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報(&amp;A)...</translation>
     </message>
     <message>
         <source>(The kept log of this run cannot be read.)</source>
-        <translation type="unfinished"></translation>
+        <translation>（この実行で保存したログを読み取れません。）</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止(&amp;P)</translation>
     </message>
     <message>
         <source>Conversion Priorit&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>変換の優先度(&amp;Y)</translation>
     </message>
     <message>
         <source>&amp;Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>通常(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>再開(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Notify When Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了時に通知(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;When Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了時の動作(&amp;W)</translation>
     </message>
     <message>
         <source>Do &amp;Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>何もしない(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>スリープ(&amp;S)</translation>
     </message>
     <message>
         <source>Shut &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>シャットダウン(&amp;D)</translation>
     </message>
     <message>
         <source>Last batch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>前回のバッチ：%1</translation>
     </message>
     <message numerus="yes">
         <source>File %1 of %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ファイル %1 / %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n files queued</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>キュー内のファイル：%n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 件中 %n 件完了</numerusform>
         </translation>
     </message>
     <message>
         <source>Elapsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間：%1</translation>
     </message>
     <message>
         <source>Time left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>残り時間：%1</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗：%1</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>停止：%1</translation>
     </message>
     <message>
         <source>Converted with problems: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>変換完了（問題あり）：%1</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの既定(&amp;S)</translation>
     </message>
 </context>
 </TS>
