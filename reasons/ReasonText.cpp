@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -147,9 +148,21 @@ std::vector<Pattern> patternsOf(const char* const* texts, std::size_t count)
     for (std::size_t i = 0; i < count; ++i)
         patterns.push_back(patternOf(texts[i]));
     // Fixed texts first: "the output folder is a file, not a folder" is not
-    // "%1 is a file, not a folder".
-    std::stable_sort(patterns.begin(), patterns.end(),
-                     [](const Pattern& a, const Pattern& b) { return a.places.size() < b.places.size(); });
+    // "%1 is a file, not a folder". Then the texts with more parts, and of
+    // those the ones with more fixed words: a shorter text's last part would
+    // swallow the rest of a longer one ("read back %1 video and %2 sound
+    // streams, %3" is also the start of the line that goes on with its rate,
+    // "cannot write %1: %2" also reads "cannot write beside %1: %2").
+    const auto fixedLength = [](const Pattern& p) { return std::strlen(p.text) - 2 * p.places.size(); };
+    std::stable_sort(patterns.begin(), patterns.end(), [&](const Pattern& a, const Pattern& b) {
+        const bool aFixed = a.places.empty();
+        const bool bFixed = b.places.empty();
+        if (aFixed != bFixed)
+            return aFixed;
+        if (a.places.size() != b.places.size())
+            return a.places.size() > b.places.size();
+        return fixedLength(a) > fixedLength(b);
+    });
     return patterns;
 }
 
