@@ -12,6 +12,7 @@
 #include "ui/keptqueue/QueueFile.h"
 #include "ui/keptqueue/QueueKeeper.h"
 #include "ui/marks/QueueMarkDelegate.h"
+#include "ui/main/PictureButton.h"
 
 #include <QAction>
 #include <QComboBox>
