@@ -49,11 +49,13 @@ void PictureButton::followCover()
 {
     const bool covered = m_cover && m_cover->isVisibleTo(m_cover->parentWidget());
     setFocusPolicy(covered ? Qt::NoFocus : Qt::TabFocus);
-    if (covered && hasFocus()) {
+    // The window's focus, whether or not the window is active just now.
+    const auto focusHere = [this] { return window() && window()->focusWidget() == this; };
+    if (covered && focusHere()) {
         // Once the window has shown its new look (a cover comes and another
         // goes in one step), the focus goes on to the next control.
-        QTimer::singleShot(0, this, [this] {
-            if (!hasFocus() || pressable())
+        QTimer::singleShot(0, this, [this, focusHere] {
+            if (!focusHere() || pressable())
                 return;
             for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
                 if (next->window() == window() && next->isVisible() && next->isEnabled()

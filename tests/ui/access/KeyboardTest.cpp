@@ -25,10 +25,10 @@
 
 namespace {
 
-// The control the focus is in: a composite control for its parts.
+// The control the window's focus is in: a composite control for its parts.
 QWidget* focusedControl(QWidget* window)
 {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = window->focusWidget();
     while (focus && focus != window && partOfAControl(focus, window))
         focus = focus->parentWidget();
     return focus;
@@ -55,7 +55,7 @@ std::vector<QWidget*> tabRound(QWidget* window, int limit = 100)
 {
     std::vector<QWidget*> visited{focusedControl(window)};
     for (int step = 0; step < limit; ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
         QWidget* now = focusedControl(window);
         if (now == visited.front())
             return visited;
@@ -97,15 +97,17 @@ bool tabTo(QWidget* window, QWidget* control)
         if (focusedControl(window) == control)
             return true;
         // A window just opened may not have put the focus anywhere yet.
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_Tab);
+        QWidget* focus = window->focusWidget();
+        QTest::keyClick(focus ? focus : window, Qt::Key_Tab);
     }
     return false;
 }
 
-void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+// A key pressed in the window, where its focus is.
+void pressKey(QWidget* window, Qt::Key key)
 {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QWidget* focus = window->focusWidget();
+    QTest::keyClick(focus ? focus : window, key);
 }
 
 } // namespace
@@ -153,18 +155,18 @@ TEST_F(Keyboard, DeleteRemovesTheSelectedEntry)
     queue(*w, {"a.avi", "b.avi", "c.avi"});
     ASSERT_TRUE(activate(w.get()));
     ASSERT_TRUE(tabTo(w.get(), w->lstFilename));
-    pressKey(Qt::Key_Home);
-    pressKey(Qt::Key_Down);
+    pressKey(w.get(), Qt::Key_Home);
+    pressKey(w.get(), Qt::Key_Down);
     ASSERT_EQ(w->selectedPosition(), 1);
-    pressKey(Qt::Key_Delete);
+    pressKey(w.get(), Qt::Key_Delete);
     EXPECT_EQ(listLines(w->lstFilename), QStringList({"a.avi", "c.avi"}));
     EXPECT_EQ(listLines(w->lstPath).size(), 2);
     // Nothing selected now: Delete removes nothing.
-    pressKey(Qt::Key_Delete);
+    pressKey(w.get(), Qt::Key_Delete);
     EXPECT_EQ(w->lstFilename->count(), 2);
     // Enter on an entry that never ran shows no log.
-    pressKey(Qt::Key_Home);
-    pressKey(Qt::Key_Return);
+    pressKey(w.get(), Qt::Key_Home);
+    pressKey(w.get(), Qt::Key_Return);
     EXPECT_EQ(w->logWindow(), nullptr);
 }
 
@@ -191,9 +193,9 @@ TEST_F(Keyboard, AddConvertStopAndReadALogWithKeysAlone)
 
     // The profile, chosen with the arrow keys.
     ASSERT_TRUE(tabTo(w.get(), w->Combo1));
-    pressKey(Qt::Key_Home);
+    pressKey(w.get(), Qt::Key_Home);
     for (int i = 0; i < 40 && w->Combo1->currentText() != "MP3 Sound (MP3)"; ++i)
-        pressKey(Qt::Key_Down);
+        pressKey(w.get(), Qt::Key_Down);
     ASSERT_EQ(w->Combo1->currentText(), "MP3 Sound (MP3)");
 
     // Add File twice: Tab to the file list, type the name's first letter,
@@ -215,16 +217,16 @@ TEST_F(Keyboard, AddConvertStopAndReadALogWithKeysAlone)
                 return fail("the dialog never became active");
             if (!tabTo(dialog, dialog->File1))
                 return fail("Tab never reached the file list");
-            QTest::keyClicks(QApplication::focusWidget(), name.left(1));
+            QTest::keyClicks(dialog->focusWidget(), name.left(1));
             if (dialog->File1->fileName() != name)
                 return fail("typing did not pick the file");
             if (!tabTo(dialog, dialog->cmdOK))
                 return fail("Tab never reached OK");
             trouble.clear();
-            pressKey(Qt::Key_Space);
+            pressKey(dialog, Qt::Key_Space);
         });
         ASSERT_TRUE(tabTo(w.get(), w->imgAdd));
-        pressKey(Qt::Key_Space); // the dialog runs until OK
+        pressKey(w.get(), Qt::Key_Space); // the dialog runs until OK
         ASSERT_TRUE(trouble.isEmpty()) << name.toStdString() << ": " << trouble.toStdString();
     };
     addWithKeys("tone.wav");
@@ -234,8 +236,8 @@ TEST_F(Keyboard, AddConvertStopAndReadALogWithKeysAlone)
 
     // Convert; the focus then goes on to Stop, which is open now.
     ASSERT_TRUE(tabTo(w.get(), w->imgConvert));
-    pressKey(Qt::Key_Space);
-    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == w->imgStop; }));
+    pressKey(w.get(), Qt::Key_Space);
+    ASSERT_TRUE(waitFor([&] { return w->focusWidget() == w->imgStop; }));
     const QDir output(w->txtOutput->text());
     ASSERT_TRUE(waitFor(
         [&] {
@@ -244,7 +246,10 @@ TEST_F(Keyboard, AddConvertStopAndReadALogWithKeysAlone)
         },
         120000))
         << reasonAt(*w, 0).toStdString();
-    pressKey(Qt::Key_Space);
+    // Moving on to the next file put the focus on the queue, as it always
+    // has: Tab goes round to Stop.
+    ASSERT_TRUE(tabTo(w.get(), w->imgStop));
+    pressKey(w.get(), Qt::Key_Space);
     ASSERT_TRUE(waitFor([&] { return !w->batchRunning(); }, 120000));
     EXPECT_EQ(markAt(*w, 1), QueueMark::Stopped);
     EXPECT_TRUE(QFileInfo::exists(output.filePath("tone.wav.mp3")));
@@ -252,8 +257,8 @@ TEST_F(Keyboard, AddConvertStopAndReadALogWithKeysAlone)
 
     // Enter on the converted entry shows its log.
     ASSERT_TRUE(tabTo(w.get(), w->lstFilename));
-    pressKey(Qt::Key_Home);
-    pressKey(Qt::Key_Return);
+    pressKey(w.get(), Qt::Key_Home);
+    pressKey(w.get(), Qt::Key_Return);
     ASSERT_NE(w->logWindow(), nullptr);
     EXPECT_TRUE(w->logWindow()->isVisible());
     EXPECT_TRUE(w->logWindow()->txtLog->toPlainText().contains("Converted")) << w->logWindow()->txtLog->toPlainText().toStdString();
@@ -262,9 +267,9 @@ TEST_F(Keyboard, AddConvertStopAndReadALogWithKeysAlone)
 
     // Delete removes both, one after the other.
     ASSERT_TRUE(tabTo(w.get(), w->lstFilename));
-    pressKey(Qt::Key_Home);
-    pressKey(Qt::Key_Delete);
-    pressKey(Qt::Key_Home);
-    pressKey(Qt::Key_Delete);
+    pressKey(w.get(), Qt::Key_Home);
+    pressKey(w.get(), Qt::Key_Delete);
+    pressKey(w.get(), Qt::Key_Home);
+    pressKey(w.get(), Qt::Key_Delete);
     EXPECT_EQ(w->lstFilename->count(), 0);
 }

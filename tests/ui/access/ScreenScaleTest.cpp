@@ -75,9 +75,14 @@ QStringList faults(QWidget* window)
             else if (qobject_cast<QCheckBox*>(button))
                 around = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button)
                     + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
-            else
-                around = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
-                              + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+            else if (auto* push = qobject_cast<QPushButton*>(button)) {
+                // The room the style leaves its label inside the bevel.
+                QStyleOptionButton option;
+                option.initFrom(push);
+                option.text = push->text();
+                around = push->width()
+                    - style->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
+            }
             if (metrics.horizontalAdvance(plainText(button->text())) + around > button->width() + 0.5)
                 found << name + QStringLiteral(" cuts \"%1\"").arg(button->text());
             if (metrics.height() > button->height() + 1)
