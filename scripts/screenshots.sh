@@ -57,7 +57,9 @@ XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$prog/take_screenshots" "$root
 
 # The window's look, its queue showing every kind of mark: at 200 % on a
 # screen of its own that holds it, and with a dark desktop's palette.
-XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$prog/take_look_screenshots" "$root/docs/dark.png" "$clips" dark
+# Each with settings of its own: a queue kept by another run would be offered.
+mkdir -p "$work/config-dark" "$work/config-200"
+XDG_CONFIG_HOME=$work/config-dark QT_QPA_PLATFORM=xcb "$prog/take_look_screenshots" "$root/docs/dark.png" "$clips" dark
 exec 4> "$work/display-200"
 Xvfb -displayfd 4 -screen 0 1600x1400x24 -nolisten tcp &
 pids+=($!)
@@ -65,5 +67,5 @@ for _ in $(seq 100); do [ -s "$work/display-200" ] && break; sleep 0.1; done
 DISPLAY=:$(head -n1 "$work/display-200") openbox &
 pids+=($!)
 sleep 1
-DISPLAY=:$(head -n1 "$work/display-200") XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 \
+DISPLAY=:$(head -n1 "$work/display-200") XDG_CONFIG_HOME=$work/config-200 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 \
     "$prog/take_look_screenshots" "$root/docs/main-window-200.png" "$clips"

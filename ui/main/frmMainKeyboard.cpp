@@ -30,6 +30,8 @@ void frmMain::setUpKeyboard()
     m_queueSpeech = new QueueEntrySpeech(lstFilename);
 
     setTabOrderThroughWindow();
+    // The window opens with the queue in hand, not a toolbar button.
+    lstFilename->setFocus();
 }
 
 void frmMain::setTabOrderThroughWindow()
