@@ -1,5 +1,6 @@
 #include "ReadableColour.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
