@@ -5,13 +5,14 @@
 # menu on that failure, docs/log-window.png with its log,
 # docs/converted-with-problems.png with the cut download selected, docs/two-at-a-time.png
 # while a batch converts two at a time, docs/paused.png once that batch is
-# paused, docs/when-done-countdown.png as a batch is followed by sleep) under
+# paused, docs/when-done-countdown.png as a batch is followed by sleep; and
+# docs/main-window-200.png at 200 % and docs/dark.png on a dark desktop) under
 # Xvfb with the Openbox window manager, from the build in build-tests (or $BUILD).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=${BUILD:-build-tests}
-cmake --build "$build" -j2 --target take_screenshots
+cmake --build "$build" -j2 --target take_screenshots take_look_screenshots
 
 # A fixed place, so the paths in the pictures read well.
 work=${TMPDIR:-/tmp}/reelshift-shots
@@ -28,7 +29,7 @@ trap cleanup EXIT
 prog=$work/Reelshift
 clips=$work/Videos
 mkdir -p "$prog" "$clips" "$work/config"
-cp "$build/bin/take_screenshots" "$build/bin/avcodec.dll" "$prog/"
+cp "$build/bin/take_screenshots" "$build/bin/take_look_screenshots" "$build/bin/avcodec.dll" "$prog/"
 
 clip() { ffmpeg -loglevel error -nostdin -y "$@"; }
 clip -f lavfi -i testsrc2=size=640x360:rate=25:duration=8 -f lavfi -i sine=frequency=440:duration=8 \
@@ -53,3 +54,18 @@ pids+=($!)
 sleep 1
 
 XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$prog/take_screenshots" "$root/docs" "$clips"
+
+# The window's look, its queue showing every kind of mark: at 200 % on a
+# screen of its own that holds it, and with a dark desktop's palette.
+# Each with settings of its own: a queue kept by another run would be offered.
+mkdir -p "$work/config-dark" "$work/config-200"
+XDG_CONFIG_HOME=$work/config-dark QT_QPA_PLATFORM=xcb "$prog/take_look_screenshots" "$root/docs/dark.png" "$clips" dark
+exec 4> "$work/display-200"
+Xvfb -displayfd 4 -screen 0 1600x1400x24 -nolisten tcp &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display-200" ] && break; sleep 0.1; done
+DISPLAY=:$(head -n1 "$work/display-200") openbox &
+pids+=($!)
+sleep 1
+DISPLAY=:$(head -n1 "$work/display-200") XDG_CONFIG_HOME=$work/config-200 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 \
+    "$prog/take_look_screenshots" "$root/docs/main-window-200.png" "$clips"

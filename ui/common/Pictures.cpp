@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLinearGradient>
@@ -23,9 +24,25 @@ constexpr int kTileOffsetInBand = 8;
 const QColor kBandBorder(0x1c, 0x1c, 0x1c);
 const QColor kBandHighlight(0x8c, 0x8c, 0x8c);
 
+// The screens' pixel ratio (the largest, where there are several): each
+// picture is drawn at it, so it is sharp at 125, 150 or 200 % as at 100 %.
+qreal pixelRatio()
+{
+    return qGuiApp ? qMax<qreal>(1.0, qGuiApp->devicePixelRatio()) : 1.0;
+}
+
+// An image of w x h pixels as the windows lay them out, with as many device
+// pixels as the ratio asks; a painter on it works in the layout's pixels.
+QImage canvas(int w, int h, QImage::Format format, qreal ratio = pixelRatio())
+{
+    QImage image(qCeil(w * ratio), qCeil(h * ratio), format);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 QImage transparentImage(int w, int h)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
@@ -63,9 +80,9 @@ void drawBandEdges(QPainter& p, qreal x0, qreal x1)
 // A plain piece of the toolbar band, to be drawn on or used as it is.
 QImage bandPiece(int width)
 {
-    QImage image(width, kBandHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(width, kBandHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
-    p.fillRect(image.rect(), bandGradient(0));
+    p.fillRect(QRect(0, 0, width, kBandHeight), bandGradient(0));
     drawBandEdges(p, 0, width);
     return image;
 }
@@ -382,12 +399,12 @@ QString smallCaption(SmallButton button)
 QPixmap toolbarTile(Tile tile, bool grey)
 {
     constexpr int w = 67, h = 63;
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(w, h, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     prepare(p);
     // Opaque ground matching the band below, so a grey tile hides its
     // coloured twin completely.
-    p.fillRect(image.rect(), bandGradient(kTileOffsetInBand));
+    p.fillRect(QRect(0, 0, w, h), bandGradient(kTileOffsetInBand));
 
     QImage icon = transparentImage(w, h);
     {
@@ -431,13 +448,14 @@ QPixmap smallButton(SmallButton button)
 QPixmap headerStrip()
 {
     constexpr int w = 173, h = 19;
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(w, h, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     QLinearGradient g(0, 0, 0, h);
-    g.setColorAt(0.0, QColor(0x74, 0x74, 0x74));
-    g.setColorAt(0.5, QColor(0x52, 0x52, 0x52));
-    g.setColorAt(1.0, QColor(0x33, 0x33, 0x33));
-    p.fillRect(image.rect(), g);
+    // Dark enough at its top that the light titles on it read (4.5 : 1).
+    g.setColorAt(0.0, QColor(0x62, 0x62, 0x62));
+    g.setColorAt(0.5, QColor(0x4a, 0x4a, 0x4a));
+    g.setColorAt(1.0, QColor(0x30, 0x30, 0x30));
+    p.fillRect(QRect(0, 0, w, h), g);
     p.setPen(QColor(0x92, 0x92, 0x92));
     p.drawLine(0, 0, w - 1, 0);
     p.setPen(QColor(0x22, 0x22, 0x22));
@@ -481,9 +499,11 @@ QPixmap toolbarSeparator()
     return QPixmap::fromImage(image);
 }
 
-QPixmap programIconPixmap(int size)
+namespace {
+
+QPixmap iconPixmap(int size, qreal ratio)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(size, size, QImage::Format_ARGB32_Premultiplied, ratio);
     QPainter p(&image);
     prepare(p);
     const qreal s = size;
@@ -491,7 +511,7 @@ QPixmap programIconPixmap(int size)
     QLinearGradient ground(0, 0, 0, s);
     ground.setColorAt(0, QColor(0x3c, 0x3c, 0x3c));
     ground.setColorAt(1, QColor(0x0e, 0x0e, 0x0e));
-    p.fillRect(image.rect(), ground);
+    p.fillRect(QRectF(0, 0, s, s), ground);
     p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1));
     p.drawRect(QRectF(0.5, 0.5, s - 1, s - 1));
 
@@ -520,29 +540,37 @@ QPixmap programIconPixmap(int size)
     return QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
 }
 
+} // namespace
+
+QPixmap programIconPixmap(int size)
+{
+    return iconPixmap(size, pixelRatio());
+}
+
 QIcon programIcon()
 {
+    // Every size drawn for itself; the icon picks the one a screen needs.
     QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(programIconPixmap(size));
+    for (int size : {16, 24, 32, 48, 64, 96, 128, 256})
+        icon.addPixmap(iconPixmap(size, 1.0));
     return icon;
 }
 
 QPixmap splash()
 {
     constexpr int w = 424, h = 222;
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image = canvas(w, h, QImage::Format_RGB32);
     QPainter p(&image);
     prepare(p);
 
     QLinearGradient ground(0, 0, 0, h);
     ground.setColorAt(0, QColor(0x26, 0x26, 0x26));
     ground.setColorAt(1, QColor(0x0c, 0x0c, 0x0c));
-    p.fillRect(image.rect(), ground);
+    p.fillRect(QRect(0, 0, w, h), ground);
     QRadialGradient glow(QPointF(w * 0.3, h * 0.15), w * 0.6);
     glow.setColorAt(0, QColor(255, 255, 255, 22));
     glow.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(image.rect(), glow);
+    p.fillRect(QRect(0, 0, w, h), glow);
 
     // The band across the middle.
     const QRectF band(0, 70, w, 78);
@@ -559,7 +587,8 @@ QPixmap splash()
     p.drawLine(QPointF(0, band.bottom() + 0.5), QPointF(w, band.bottom() + 0.5));
 
     // The ball of the program icon at the left of the band, then the name.
-    p.drawPixmap(QRectF(22, band.top() + 15, 48, 48), programIconPixmap(48), QRectF(0, 0, 48, 48));
+    const QPixmap icon = programIconPixmap(48);
+    p.drawPixmap(QRectF(22, band.top() + 15, 48, 48), icon, QRectF(icon.rect()));
 
     QFont title(QStringLiteral("Verdana"));
     title.setStyleHint(QFont::SansSerif);

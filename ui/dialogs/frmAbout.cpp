@@ -1,5 +1,7 @@
 #include "frmAbout.h"
 
+#include "ui/common/ReadableColour.h"
+
 #include "SysInfo.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Twips.h"
@@ -26,7 +28,8 @@ QWidget* solidLine(QWidget* parent, const QRect& rect, const QColor& colour)
 void setTextColour(QLabel* label, const QColor& colour)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    // Black as laid out, but light where the desktop's palette is dark.
+    palette.setColor(QPalette::WindowText, readableOn(colour, palette.color(QPalette::Window)));
     label->setPalette(palette);
 }
 
@@ -101,6 +104,7 @@ frmAbout::frmAbout(QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
     cmdOK->setFocus();
+    setAccessibleTexts();
 
     // Centred on the screen, not on the owner.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -32,6 +32,11 @@ public slots:
     void cmdOK_Click();
     void cmdSysInfo_Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Names and descriptions for assistive tools, again on a change of language.
+    void setAccessibleTexts();
     Prompt m_prompt;
 };

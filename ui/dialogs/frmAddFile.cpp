@@ -58,6 +58,7 @@ frmAddFile::frmAddFile(AddQueueEntryFunction AddQueueEntry, QWidget* parent, con
     connect(File1, &QListWidget::itemDoubleClicked, this, &frmAddFile::File1_DblClick);
     connect(cmdOK, &QPushButton::clicked, this, &frmAddFile::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAddFile::cmdCancel_Click);
+    setAccessibleTexts();
 }
 
 void frmAddFile::Drive1_Change()

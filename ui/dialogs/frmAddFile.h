@@ -39,8 +39,11 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Names and descriptions for assistive tools, again on a change of language.
+    void setAccessibleTexts();
     void AddSelectedFile();
 
     AddQueueEntryFunction m_addQueueEntry;

@@ -74,6 +74,7 @@ frmLog::frmLog(QWidget* parent)
 
     connect(cmdCopy, &QPushButton::clicked, this, &frmLog::cmdCopy_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    setAccessibleTexts();
 }
 
 void frmLog::showRecord(const QString& entryName, const RunRecord& record)

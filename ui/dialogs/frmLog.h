@@ -26,4 +26,11 @@ public:
 
 public slots:
     void cmdCopy_Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Names and descriptions for assistive tools, again on a change of language.
+    void setAccessibleTexts();
 };

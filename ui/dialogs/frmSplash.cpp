@@ -34,6 +34,8 @@ frmSplash::frmSplash(std::function<void()> showMainWindow, QWidget* parent)
     palette.setColor(QPalette::WindowText, QColor(224, 224, 224));
     Label1->setPalette(palette);
 
+    setAccessibleTexts();
+
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);

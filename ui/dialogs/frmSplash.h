@@ -22,7 +22,12 @@ public:
 public slots:
     void Timer1_Timer();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Names and descriptions for assistive tools, again on a change of language.
+    void setAccessibleTexts();
     std::function<void()> m_showMainWindow;
     bool m_handedOver = false;
 };

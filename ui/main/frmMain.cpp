@@ -67,6 +67,8 @@ frmMain::frmMain(QWidget* parent)
     Timer2->setInterval(500);
 
     connectHandlers();
+    setUpKeyboard();
+    setAccessibleTexts();
     connectPower();
     Form_Load();
     Timer2->start();

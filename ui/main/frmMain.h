@@ -51,6 +51,7 @@ class PictureButton;
 class QueueInsertion;
 class QueueList;
 class QueueKeeper;
+class QueueEntrySpeech;
 
 // The main window: the queue, the settings panel and its persistence, the
 // toolbar and the menus. It owns the converter AVC1 and lends it Timer1; its
@@ -318,6 +319,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createToolbar(QWidget* client);
@@ -342,6 +344,11 @@ private:
     void createPriorityMenu();
     void createLanguageMenu();
     void connectHandlers();
+    // Names and descriptions for assistive tools, again on a change of language.
+    void setAccessibleTexts();
+    // Tab's order, the drawn buttons' covers, the queue's keys and what it speaks.
+    void setUpKeyboard();
+    void setTabOrderThroughWindow();
 
     void Form_Load();
     void Form_Unload();
@@ -445,4 +452,5 @@ private:
     QueueMark m_lastEndedMark = QueueMark::None; // of the running or latest batch
     QPointer<frmLog> m_logWindow;
     bool m_queueCommandsDue = false;
+    QueueEntrySpeech* m_queueSpeech = nullptr;
 };

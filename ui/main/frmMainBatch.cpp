@@ -6,6 +6,7 @@
 #include "outputfolder/OutputFolderCheck.h"
 #include "QueueList.h"
 #include "reasons/ReasonText.h"
+#include "ui/common/ReadableColour.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,7 +18,9 @@ namespace {
 void setStatusColour(QLabel* label, const QColor& colour)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    // The status is large bold text; on a dark desktop black would vanish.
+    palette.setColor(QPalette::WindowText,
+                     readableOn(colour, palette.color(QPalette::Window), kLargeTextContrast));
     label->setPalette(palette);
 }
 

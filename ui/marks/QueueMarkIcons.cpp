@@ -21,7 +21,7 @@ QColor discColour(QueueMark mark)
     case QueueMark::Failed:
         return QColor(0xd9, 0x2b, 0x2b);
     case QueueMark::Stopped:
-        return QColor(0xe0, 0x9a, 0x1a);
+        return QColor(0xc8, 0x78, 0x00); // deep amber: its white square must read on it
     case QueueMark::Skipped:
         return QColor(0x8a, 0x93, 0x9c); // grey: nothing was done, nothing went wrong
     case QueueMark::None:
@@ -84,17 +84,25 @@ void drawSign(QPainter& p, QueueMark mark)
     }
 }
 
-QPixmap markPixmap(QueueMark mark, bool paused = false)
+// Drawn with ratio device pixels to each of the 16, for sharp marks on
+// scaled screens.
+QPixmap markPixmap(QueueMark mark, qreal ratio, bool paused = false)
 {
-    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(qRound(kSize * ratio), qRound(kSize * ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     if (mark != QueueMark::None) {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         const QColor colour = discColour(mark);
-        p.setPen(QPen(colour.darker(mark == QueueMark::Running ? 170 : 140), 1));
+        // A light rim round a dark edge: the disc stands out on the queue's
+        // dark ground, on the selection's colour and on a light ground alike.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xf8, 0xf8, 0xf8));
+        p.drawEllipse(QRectF(0, 0, kSize, kSize));
+        p.setPen(QPen(colour.darker(mark == QueueMark::Running ? 170 : 160), 1));
         p.setBrush(colour);
-        p.drawEllipse(QRectF(0.5, 0.5, kSize - 1, kSize - 1));
+        p.drawEllipse(QRectF(1.5, 1.5, kSize - 3, kSize - 3));
         if (paused) {
             p.fillRect(QRectF(5.0, 4.5, 2.2, 7.0), kRunningSign);
             p.fillRect(QRectF(8.8, 4.5, 2.2, 7.0), kRunningSign);
@@ -107,12 +115,28 @@ QPixmap markPixmap(QueueMark mark, bool paused = false)
 
 } // namespace
 
+namespace {
+
+QIcon markIcon(QueueMark mark, bool paused)
+{
+    QIcon icon;
+    for (qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
+        const QPixmap pixmap = markPixmap(mark, ratio, paused);
+        icon.addPixmap(pixmap);
+        // Not tinted with the selection's colour: the rim keeps it apart.
+        icon.addPixmap(pixmap, QIcon::Selected);
+    }
+    return icon;
+}
+
+} // namespace
+
 QIcon queueMarkIcon(QueueMark mark)
 {
-    return QIcon(markPixmap(mark));
+    return markIcon(mark, false);
 }
 
 QIcon queuePausedIcon()
 {
-    return QIcon(markPixmap(QueueMark::Running, true));
+    return markIcon(QueueMark::Running, true);
 }

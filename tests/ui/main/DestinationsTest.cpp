@@ -14,6 +14,7 @@
 #include "ui/keptqueue/QueueKeeper.h"
 #include "ui/main/PictureButton.h"
 #include "ui/marks/QueueMarkDelegate.h"
+#include "ui/main/PictureButton.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -44,5 +45,38 @@ TEST(PictureButton, ClicksCountOnlyAsSingleLeftClicksInside)
     send(button, QEvent::MouseButtonRelease, Qt::LeftButton, QPointF(200, 10));
     EXPECT_EQ(clicks.count(), 2);
 
-    EXPECT_EQ(button.focusPolicy(), Qt::NoFocus);
+    // Tab reaches it; a click does not take the focus.
+    EXPECT_EQ(button.focusPolicy(), Qt::TabFocus);
+}
+
+// From the keyboard: Space and Enter press it, once per press; while a cover
+// lies over it or it is disabled, nothing does, and Tab passes it by.
+TEST(PictureButton, SpaceAndEnterPressItUnlessCoveredOrDisabled)
+{
+    QWidget parent;
+    auto* button = new PictureButton(&parent);
+    auto* cover = new QLabel(&parent);
+    button->setCover(cover);
+    cover->hide();
+    QSignalSpy clicks(button, &PictureButton::clicked);
+
+    QTest::keyClick(button, Qt::Key_Space);
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Enter);
+    EXPECT_EQ(clicks.count(), 3);
+    QTest::keyClick(button, Qt::Key_A);
+    QTest::keyClick(button, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(clicks.count(), 3);
+
+    cover->show();
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(button->pressable());
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(clicks.count(), 3);
+
+    cover->hide();
+    EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
+    button->setEnabled(false);
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(clicks.count(), 3);
 }
