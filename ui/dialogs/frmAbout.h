@@ -32,6 +32,12 @@ public slots:
     void cmdOK_Click();
     void cmdSysInfo_Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text again, in the language of the moment.
+    void retranslateUi();
+
     Prompt m_prompt;
 };

@@ -39,8 +39,11 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Every text again, in the language of the moment.
+    void retranslateUi();
     void AddSelectedFile();
 
     AddQueueEntryFunction m_addQueueEntry;

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QPlainTextEdit;
 class QPushButton;
 
@@ -26,4 +28,14 @@ public:
 
 public slots:
     void cmdCopy_Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Every text again, in the language of the moment, the run's too.
+    void retranslateUi();
+
+    QString m_entryName;
+    std::optional<RunRecord> m_record;
 };

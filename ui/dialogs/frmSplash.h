@@ -22,6 +22,10 @@ public:
 public slots:
     void Timer1_Timer();
 
+protected:
+    // The picture carries a text: drawn again in the new language.
+    void changeEvent(QEvent* event) override;
+
 private:
     std::function<void()> m_showMainWindow;
     bool m_handedOver = false;

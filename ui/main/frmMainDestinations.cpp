@@ -30,19 +30,19 @@ const ExistingChoice kExistingChoices[] = {
 
 void frmMain::createDestinationMenus()
 {
-    mmuKeepFolderStructure = mmuTools->addAction(tr("Keep Folder S&tructure"));
+    mmuKeepFolderStructure = mmuTools->addAction(QString());
     mmuKeepFolderStructure->setObjectName(QStringLiteral("mmuKeepFolderStructure"));
     mmuKeepFolderStructure->setCheckable(true);
-    mmuSaveBesideSource = mmuTools->addAction(tr("Save &Beside Each Source"));
+    mmuSaveBesideSource = mmuTools->addAction(QString());
     mmuSaveBesideSource->setObjectName(QStringLiteral("mmuSaveBesideSource"));
     mmuSaveBesideSource->setCheckable(true);
     connect(mmuSaveBesideSource, &QAction::toggled, this, &frmMain::showOutputFolderUse);
 
-    mmuIfOutputExists = mmuTools->addMenu(tr("&If the Output Exists"));
+    mmuIfOutputExists = mmuTools->addMenu(QString());
     mmuIfOutputExists->setObjectName(QStringLiteral("mmuIfOutputExists"));
     mmuIfOutputExistsChoices = new QActionGroup(mmuIfOutputExists);
     for (const ExistingChoice& choice : kExistingChoices) {
-        QAction* item = mmuIfOutputExists->addAction(tr(choice.text));
+        QAction* item = mmuIfOutputExists->addAction(QString());
         item->setObjectName(QString::fromLatin1(choice.name));
         item->setCheckable(true);
         item->setChecked(choice.value == ExistingOutput::Replace);
@@ -67,6 +67,17 @@ void frmMain::setDestinationRules(const DestinationRules& rules)
     mmuSaveBesideSource->setChecked(rules.besideSource);
     for (QAction* item : mmuIfOutputExistsChoices->actions())
         item->setChecked(ExistingOutput(item->data().toInt()) == rules.existing);
+}
+
+void frmMain::retranslateDestinationMenus()
+{
+    mmuKeepFolderStructure->setText(tr("Keep Folder S&tructure"));
+    mmuSaveBesideSource->setText(tr("Save &Beside Each Source"));
+    mmuIfOutputExists->setTitle(tr("&If the Output Exists"));
+    const QList<QAction*> items = mmuIfOutputExistsChoices->actions();
+    for (qsizetype i = 0; i < items.size() && i < qsizetype(std::size(kExistingChoices)); ++i)
+        items[i]->setText(tr(kExistingChoices[i].text));
+    showOutputFolderUse();
 }
 
 void frmMain::showOutputFolderUse()
