@@ -3,6 +3,9 @@
 #include "SysInfo.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Twips.h"
+#include "ui/common/TextRoom.h"
+
+#include <algorithm>
 
 #include <QEvent>
 #include <QFont>
@@ -117,6 +120,12 @@ void frmAbout::retranslateUi()
     lblDescription->setText(tr("This software uses libraries from the FFmpeg project under the LGPLv2.1"));
     cmdOK->setText(tr("OK"));
     cmdSysInfo->setText(tr("&System Info..."));
+    // Longer captions grow to the left, the OK button moving with them.
+    const int left = TextRoom::growLeft(cmdSysInfo);
+    const QRect ok = TextRoom::laidOut(cmdOK);
+    const int okWidth = std::max(ok.width(), TextRoom::neededWidth(cmdOK));
+    const int okRight = std::min(ok.right(), left - 1 - 8);
+    cmdOK->setGeometry(okRight + 1 - okWidth, ok.y(), okWidth, ok.height());
 }
 
 void frmAbout::changeEvent(QEvent* event)

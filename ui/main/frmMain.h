@@ -349,6 +349,8 @@ private:
     void retranslatePowerMenus();
     void retranslatePauseMenu();
     void retranslateLanguageMenu();
+    // Captions longer than the English ones push their fields aside.
+    void giveTextsRoom();
     void connectHandlers();
 
     void Form_Load();

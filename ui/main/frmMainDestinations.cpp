@@ -5,7 +5,10 @@
 #include "frmMain.h"
 
 #include "PictureButton.h"
+#include "ui/common/TextRoom.h"
 #include "settings/StoredSettings.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QActionGroup>
@@ -88,7 +91,10 @@ void frmMain::showOutputFolderUse()
     const bool beside = mmuSaveBesideSource->isChecked();
     Label10->setText(beside ? tr("Output Directory: beside each source") : tr("Output Directory:"));
     // As wide as the field below it while it says more; 1335 twips otherwise.
-    Label10->resize(beside ? txtOutput->width() : 1335 / 15, Label10->height());
+    // A longer caption in another language takes the field's width too.
+    Label10->resize(beside ? txtOutput->width()
+                           : std::clamp(TextRoom::neededWidth(Label10), 1335 / 15, txtOutput->width()),
+                    Label10->height());
     txtOutput->setEnabled(!beside);
     txtOutput->setToolTip(beside ? tr("Tools > Save Beside Each Source is on: each converted file is saved in "
                                       "its source's own folder.")

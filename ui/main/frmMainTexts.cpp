@@ -6,9 +6,13 @@
 #include "OptionButton.h"
 #include "PictureButton.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/TextRoom.h"
 #include "ui/keptqueue/QueueKeeper.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -106,6 +110,7 @@ void frmMain::retranslateUi()
     retranslatePauseMenu();
     retranslatePowerMenus();
     retranslateLanguageMenu();
+    giveTextsRoom();
 
     // What the window says at run time.
     if (m_statusText)
@@ -116,4 +121,36 @@ void frmMain::retranslateUi()
     showSelectedReason();
     if (m_queueKeeper)
         showKeptQueueTrouble(m_queueKeeper->trouble());
+}
+
+void frmMain::giveTextsRoom()
+{
+    using TextRoom::captionBeside;
+    captionBeside(Label2, Combo2);
+    captionBeside(Label1, Combo3);
+    captionBeside(Label4, Combo7);
+    captionBeside(Label8, Combo8);
+    captionBeside(Label18, Combo9);
+    captionBeside(Label5, Combo4);
+    captionBeside(Label6, Combo5);
+    captionBeside(Label12, Combo6);
+    captionBeside(Label17, lblPath);
+    captionBeside(Label20, lblDate);
+    captionBeside(Label22, Label9);
+
+    // The channels: the two choices after their caption on one line, or the
+    // second below the first where the line cannot hold both.
+    const int right = Frame2->width() - 8;
+    const QRect mono = TextRoom::laidOut(Option1);
+    const QRect stereo = TextRoom::laidOut(Option2);
+    const QRect caption = TextRoom::laidOut(Label16);
+    Label16->resize(std::max(caption.width(), TextRoom::neededWidth(Label16)), caption.height());
+    const int monoLeft = std::max(mono.x(), Label16->geometry().right() + 1 + 4);
+    Option1->setGeometry(monoLeft, mono.y(), std::max(mono.width(), TextRoom::neededWidth(Option1)), mono.height());
+    const int stereoWidth = std::max(stereo.width(), TextRoom::neededWidth(Option2));
+    const int stereoLeft = std::max(stereo.x(), Option1->geometry().right() + 1 + 4);
+    if (stereoLeft + stereoWidth - 1 <= right)
+        Option2->setGeometry(stereoLeft, stereo.y(), stereoWidth, stereo.height());
+    else
+        Option2->setGeometry(monoLeft, mono.bottom() + 1 + 4, stereoWidth, stereo.height());
 }
