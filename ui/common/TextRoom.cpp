@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QLabel>
 #include <QVariant>
 #include <QWidget>
@@ -46,12 +47,18 @@ int neededWidth(QWidget* widget)
         return laidWidth;
     const int text = button->fontMetrics().horizontalAdvance(shownText(button->text()));
     QStyle* style = button->style();
-    if (qobject_cast<QRadioButton*>(button))
-        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button)
-            + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button) + text;
-    if (qobject_cast<QCheckBox*>(button))
-        return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button)
-            + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button) + text;
+    // A check box or an option button: what its text lacks of the room its
+    // style leaves beside the mark at the width it was laid out with.
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    if (radio || qobject_cast<QCheckBox*>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = QRect(QPoint(0, 0), QSize(laidWidth, button->height()));
+        option.text = button->text();
+        const int room = style->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                               &option, button).width();
+        return laidWidth + std::max(0, text - room);
+    }
     // A push button whose text fits keeps its size; else it takes its margins too.
     return text <= laidWidth ? laidWidth : text + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
 }

@@ -140,7 +140,8 @@ void frmMain::giveTextsRoom()
 
     // The channels: the two choices after their caption on one line, or the
     // second below the first where the line cannot hold both.
-    const int right = Frame2->width() - 8;
+    // Up to the panel's edge, or as far as the choice was laid out.
+    const int right = std::max(Frame2->contentsRect().right(), TextRoom::laidOut(Option2).right());
     const QRect mono = TextRoom::laidOut(Option1);
     const QRect stereo = TextRoom::laidOut(Option2);
     const QRect caption = TextRoom::laidOut(Label16);
