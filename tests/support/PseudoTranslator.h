@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRegularExpression>
+#include <QByteArray>
 #include <QString>
 #include <QTranslator>
 
@@ -21,8 +21,10 @@ public:
     QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
     {
         Q_UNUSED(disambiguation);
-        // Qt's own texts stay: only the program's are measured.
-        if (!sourceText || QByteArray(context).startsWith('Q'))
+        // Qt's own texts stay (its classes' contexts, QPlatformTheme...): only
+        // the program's are measured; its own Queue* contexts are the program's.
+        const QByteArray scope(context);
+        if (!sourceText || (scope.startsWith('Q') && !scope.startsWith("Queue")))
             return QString();
         QString text = lengthened(QString::fromUtf8(sourceText));
         if (n >= 0)
