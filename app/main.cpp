@@ -1,6 +1,8 @@
 #include "CommandLineFiles.h"
 #include "SingleInstance.h"
 
+#include "languages/Languages.h"
+#include "settings/StoredSettings.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Prompt.h"
 #include "ui/dialogs/frmSplash.h"
@@ -24,6 +26,8 @@ int main(int argc, char** argv)
     if (instance.start(files) == SingleInstance::Role::HandedOver)
         return 0;
 
+    // The language picked in Help > Language, else the system's.
+    Languages::apply(SettingsStore().get(kLanguageKey, QString()));
     QApplication::setWindowIcon(Pictures::programIcon());
     // Files named on the command line, and those later starts hand over, go
     // to the queue as a drop would; until the main window exists they wait.

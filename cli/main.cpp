@@ -1,6 +1,7 @@
 // reelshift-cli: the converter's batch without a window, for scripts, servers
 // and many machines. See --help.
 #include "CliBatch.h"
+#include "languages/Languages.h"
 #include "CliOptions.h"
 #include "ConsoleText.h"
 #include "Interrupts.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("reelshift-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(REELSHIFT_VERSION));
+    // The system's language: the command line has no menu to pick another.
+    Languages::apply(QString());
     const bool terminal = ConsoleText::prepare();
 
     const CliParse parse = CliOptions::parse(QCoreApplication::arguments());

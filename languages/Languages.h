@@ -18,3 +18,13 @@ const std::vector<Language>& all();
 inline const QString kEnglish = QStringLiteral("en");
 
 } // namespace Languages
+
+namespace Languages {
+
+// Puts a language in place for the whole program: its translation of the
+// program's texts and Qt's of its standard dialogs. Empty: the system's
+// language. English, or a language without a translation: the texts as
+// written. Every window hears of it (QEvent::LanguageChange).
+void apply(const QString& code);
+
+} // namespace Languages

@@ -4,9 +4,10 @@
 # are kept, so that running it again changes only what changed.
 # Usage: scripts/update-translations.sh [OUTPUT_FOLDER]  (default translations/)
 set -euo pipefail
+out=${1:+$(realpath -m "$1")}
 cd "$(dirname "$0")/.."
+out=${out:-translations}
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
-out=${1:-translations}
 languages=$(cat translations/languages)
 mkdir -p "$out"
 for language in $languages; do

@@ -14,6 +14,7 @@ const QString kNormalPriority = QStringLiteral("Normal");
 const QString kKeepFolderStructureKey = QStringLiteral("KeepFolderStructure");
 const QString kSaveBesideSourceKey = QStringLiteral("SaveBesideEachSource");
 const QString kIfOutputExistsKey = QStringLiteral("IfOutputExists");
+const QString kLanguageKey = QStringLiteral("Language");
 
 SettingsStore::SettingsStore()
     : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Reelshift"), QStringLiteral("Reelshift"))

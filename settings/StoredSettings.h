@@ -32,6 +32,7 @@ extern const QString kKeepFolderStructureKey; // "True" or "False"; absent gives
 extern const QString kSaveBesideSourceKey;    // the same
 extern const QString kIfOutputExistsKey;      // "Replace", "Keep Both" or "Skip"; anything else gives Replace
 extern const QString kNormalPriority;
+extern const QString kLanguageKey; // a language code ("de", "pt_BR", "en"); absent or empty follows the system
 
 // Stored texts convert the way the store's values always have: numbers, and
 // "True"/"False" in any letter case (True counts as -1).

@@ -36,7 +36,32 @@ ShowUninstDetails show
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The program's languages; English first, the default. The system's language
+; picks one, as it does the program's.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Turkish"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+!insertmacro MUI_LANGUAGE "Japanese"
+
+; Our own texts in each of them.
+LangString SectionProgram ${LANG_ENGLISH} "Program"
+LangString SectionProgram ${LANG_GERMAN} "Programm"
+LangString SectionProgram ${LANG_FRENCH} "Programme"
+LangString SectionProgram ${LANG_SPANISH} "Programa"
+LangString SectionProgram ${LANG_PORTUGUESEBR} "Programa"
+LangString SectionProgram ${LANG_ITALIAN} "Programma"
+LangString SectionProgram ${LANG_RUSSIAN} "Программа"
+LangString SectionProgram ${LANG_POLISH} "Program"
+LangString SectionProgram ${LANG_TURKISH} "Program"
+LangString SectionProgram ${LANG_SIMPCHINESE} "程序"
+LangString SectionProgram ${LANG_JAPANESE} "プログラム"
 
 Function .onInit
     ; Shortcuts and $APPDATA of this user, not of all users.
@@ -47,7 +72,7 @@ Function un.onInit
     SetShellVarContext current
 FunctionEnd
 
-Section "Program"
+Section "$(SectionProgram)"
     SetOutPath "$INSTDIR"
     File "${PROGRAM_DIR}\reelshift.exe"
     File "${PROGRAM_DIR}\reelshift-cli.exe"

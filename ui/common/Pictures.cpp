@@ -120,6 +120,16 @@ QFont captionFont(int pixelSize, bool bold)
     return font;
 }
 
+// The caption's font, smaller where a translation would not fit the width
+// (English fits at the full size).
+QFont fittedCaptionFont(int pixelSize, bool bold, const QString& text, qreal width)
+{
+    QFont font = captionFont(pixelSize, bold);
+    while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 // Text with a one-pixel shadow below right, for light text on dark ground.
 void drawShadowedText(QPainter& p, const QRectF& rect, int flags, const QString& text,
                       const QColor& colour)
@@ -414,7 +424,7 @@ QPixmap toolbarTile(Tile tile, bool grey)
     }
     p.drawImage(0, 0, grey ? greyed(icon) : icon);
 
-    p.setFont(captionFont(10, true));
+    p.setFont(fittedCaptionFont(10, true, tileCaption(tile), w - 2));
     drawShadowedText(p, QRectF(0, 45, w, 14), Qt::AlignHCenter | Qt::AlignVCenter, tileCaption(tile),
                      grey ? QColor(0x98, 0x98, 0x98) : QColor(0xf2, 0xf2, 0xf2));
     return QPixmap::fromImage(image);
@@ -439,7 +449,7 @@ QPixmap smallButton(SmallButton button)
 
     drawSmallIcon(p, button, QRectF(w / 2.0 - 9, 2, 18, 18));
 
-    p.setFont(captionFont(10, false));
+    p.setFont(fittedCaptionFont(10, false, smallCaption(button), w - 2));
     p.setPen(QColor(0x1e, 0x1e, 0x1e));
     p.drawText(QRectF(0, 20, w, 14), Qt::AlignHCenter | Qt::AlignVCenter, smallCaption(button));
     return QPixmap::fromImage(image);

@@ -5,7 +5,11 @@
 #include "SysInfo.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Twips.h"
+#include "ui/common/TextRoom.h"
 
+#include <algorithm>
+
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -41,8 +45,7 @@ frmAbout::frmAbout(QWidget* parent)
     , m_prompt(messageBoxPrompt(this))
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(tr("About"));
-    setWindowIcon(Pictures::programIcon());
+        setWindowIcon(Pictures::programIcon());
     setFixedSize(twipsToPixels(5730), twipsToPixels(2370));
     // The classic dialog font; the sizes below were laid out for it.
     QFont formFont(QStringLiteral("MS Sans Serif"));
@@ -67,12 +70,11 @@ frmAbout::frmAbout(QWidget* parent)
     lblTitle->setFont(titleFont);
     setTextColour(lblTitle, Qt::black);
 
-    lblVersion = new QLabel(tr("Version %1").arg(QStringLiteral("1.0")), this);
+    lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setGeometry(twipRect(90, 780, 3885, 225));
 
-    lblDescription = new QLabel(
-        tr("This software uses libraries from the FFmpeg project under the LGPLv2.1"), this);
+    lblDescription = new QLabel(this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setGeometry(twipRect(90, 1125, 5565, 450));
     lblDescription->setWordWrap(true);
@@ -88,12 +90,12 @@ frmAbout::frmAbout(QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twipRect(120, 2040, 1575, 255));
 
-    cmdOK = new QPushButton(tr("OK"), this);
+    cmdOK = new QPushButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipRect(3000, 1905, 1260, 345));
     cmdOK->setDefault(true);
 
-    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
+    cmdSysInfo = new QPushButton(this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setGeometry(twipRect(4380, 1920, 1245, 345));
 
@@ -101,6 +103,7 @@ frmAbout::frmAbout(QWidget* parent)
     for (QLabel* label : {lblTitle, lblVersion, lblDescription, Label1})
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    retranslateUi();
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
     cmdOK->setFocus();
@@ -112,6 +115,30 @@ frmAbout::frmAbout(QWidget* parent)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void frmAbout::retranslateUi()
+{
+    setWindowTitle(tr("About"));
+    lblVersion->setText(tr("Version %1").arg(QStringLiteral("1.0")));
+    lblDescription->setText(tr("This software uses libraries from the FFmpeg project under the LGPLv2.1"));
+    cmdOK->setText(tr("OK"));
+    cmdSysInfo->setText(tr("&System Info..."));
+    // Longer captions grow to the left, the OK button moving with them.
+    const int left = TextRoom::growLeft(cmdSysInfo);
+    const QRect ok = TextRoom::laidOut(cmdOK);
+    const int okWidth = std::max(ok.width(), TextRoom::neededWidth(cmdOK));
+    const int okRight = std::min(ok.right(), left - 1 - 8);
+    cmdOK->setGeometry(okRight + 1 - okWidth, ok.y(), okWidth, ok.height());
+}
+
+void frmAbout::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        setAccessibleTexts();
+    }
+    QDialog::changeEvent(event);
 }
 
 void frmAbout::setPrompt(Prompt prompt)

@@ -12,9 +12,3 @@ void frmAbout::setAccessibleTexts()
     cmdSysInfo->setAccessibleDescription(tr("Starts the system information tool"));
 }
 
-void frmAbout::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        setAccessibleTexts();
-}

@@ -6,6 +6,7 @@
 #include "ui/common/Pictures.h"
 #include "ui/common/Twips.h"
 
+#include <QEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -16,7 +17,6 @@ frmAddFile::frmAddFile(AddQueueEntryFunction AddQueueEntry, QWidget* parent, con
     , m_addQueueEntry(std::move(AddQueueEntry))
 {
     setObjectName(QStringLiteral("frmAddFile"));
-    setWindowTitle(tr("Add File"));
     setWindowIcon(Pictures::programIcon());
     resize(twipsToPixels(8130), twipsToPixels(5070));
 
@@ -33,15 +33,17 @@ frmAddFile::frmAddFile(AddQueueEntryFunction AddQueueEntry, QWidget* parent, con
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(twipRect(3120, 120, 4815, 4185));
 
-    cmdCancel = new QPushButton(tr("Cancel"), this);
+    cmdCancel = new QPushButton(this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(twipRect(4680, 4440, 1575, 375));
     cmdCancel->setAutoDefault(false);
 
-    cmdOK = new QPushButton(tr("OK"), this);
+    cmdOK = new QPushButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipRect(6360, 4440, 1575, 375));
     cmdOK->setAutoDefault(false);
+
+    retranslateUi();
 
     // Start at the process's current folder and its drive.
     Drive1->setDrives(drives.isEmpty() ? DriveList::mountedDrives() : drives);
@@ -115,4 +117,20 @@ void frmAddFile::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void frmAddFile::retranslateUi()
+{
+    setWindowTitle(tr("Add File"));
+    cmdCancel->setText(tr("Cancel"));
+    cmdOK->setText(tr("OK"));
+}
+
+void frmAddFile::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        setAccessibleTexts();
+    }
+    QDialog::changeEvent(event);
 }

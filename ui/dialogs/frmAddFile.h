@@ -44,6 +44,8 @@ protected:
 private:
     // Names and descriptions for assistive tools, again on a change of language.
     void setAccessibleTexts();
+    // Every text again, in the language of the moment.
+    void retranslateUi();
     void AddSelectedFile();
 
     AddQueueEntryFunction m_addQueueEntry;

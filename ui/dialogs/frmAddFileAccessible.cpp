@@ -20,9 +20,3 @@ void frmAddFile::setAccessibleTexts()
     cmdCancel->setAccessibleDescription(tr("Closes without adding a file"));
 }
 
-void frmAddFile::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        setAccessibleTexts();
-}

@@ -4,6 +4,7 @@
 #include "reasons/ReasonText.h"
 #include "ui/common/Pictures.h"
 
+#include <QEvent>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -58,9 +59,9 @@ frmLog::frmLog(QWidget* parent)
     txtLog->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     txtLog->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
-    cmdCopy = new QPushButton(tr("&Copy"), this);
+    cmdCopy = new QPushButton(this);
     cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
-    cmdClose = new QPushButton(tr("C&lose"), this);
+    cmdClose = new QPushButton(this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);
 
@@ -72,6 +73,7 @@ frmLog::frmLog(QWidget* parent)
     layout->addWidget(txtLog);
     layout->addLayout(buttons);
 
+    retranslateUi();
     connect(cmdCopy, &QPushButton::clicked, this, &frmLog::cmdCopy_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
     setAccessibleTexts();
@@ -79,8 +81,28 @@ frmLog::frmLog(QWidget* parent)
 
 void frmLog::showRecord(const QString& entryName, const RunRecord& record)
 {
-    setWindowTitle(tr("Log - %1").arg(entryName));
-    txtLog->setPlainText(textOf(record));
+    m_entryName = entryName;
+    m_record = record;
+    retranslateUi();
+}
+
+void frmLog::retranslateUi()
+{
+    cmdCopy->setText(tr("&Copy"));
+    cmdClose->setText(tr("C&lose"));
+    if (!m_record)
+        return;
+    setWindowTitle(tr("Log - %1").arg(m_entryName));
+    txtLog->setPlainText(textOf(*m_record));
+}
+
+void frmLog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        setAccessibleTexts();
+    }
+    QDialog::changeEvent(event);
 }
 
 QString frmLog::textOf(const RunRecord& record)

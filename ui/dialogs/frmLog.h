@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QPlainTextEdit;
 class QPushButton;
 
@@ -33,4 +35,9 @@ protected:
 private:
     // Names and descriptions for assistive tools, again on a change of language.
     void setAccessibleTexts();
+    // Every text again, in the language of the moment, the run's too.
+    void retranslateUi();
+
+    QString m_entryName;
+    std::optional<RunRecord> m_record;
 };

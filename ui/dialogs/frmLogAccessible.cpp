@@ -12,9 +12,3 @@ void frmLog::setAccessibleTexts()
     cmdCopy->setAccessibleDescription(tr("Copies the whole log"));
 }
 
-void frmLog::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        setAccessibleTexts();
-}

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QEvent>
 #include <QTimer>
 
 frmSplash::frmSplash(std::function<void()> showMainWindow, QWidget* parent)
@@ -59,4 +60,13 @@ void frmSplash::Timer1_Timer()
     if (m_showMainWindow)
         m_showMainWindow();
     close();
+}
+
+void frmSplash::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        Picture->setPixmap(Pictures::splash());
+        setAccessibleTexts();
+    }
+    QWidget::changeEvent(event);
 }

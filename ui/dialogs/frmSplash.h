@@ -23,6 +23,7 @@ public slots:
     void Timer1_Timer();
 
 protected:
+    // The picture carries a text: drawn again in the new language.
     void changeEvent(QEvent* event) override;
 
 private:

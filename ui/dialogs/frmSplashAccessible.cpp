@@ -12,9 +12,3 @@ void frmSplash::setAccessibleTexts()
     Picture->setAccessibleName(tr("Norvale Video Converter"));
 }
 
-void frmSplash::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        setAccessibleTexts();
-}

@@ -36,9 +36,7 @@ QueueKeeper::QueueKeeper(QListWidget* names, QListWidget* folders, QObject* pare
     m_lock.setStaleLockTime(0);
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     if (!m_lock.tryLock(0)) {
-        m_trouble = m_lock.error() == QLockFile::LockFailedError
-                        ? tr("Queue not kept on disk: another copy of the program keeps it.")
-                        : tr("Queue not kept on disk: its lock file cannot be made.");
+        m_trouble = m_lock.error() == QLockFile::LockFailedError ? Trouble::OtherCopy : Trouble::NoLockFile;
     }
 
     // Not restarted by later changes: a steady stream of them (a batch of
@@ -178,16 +176,28 @@ void QueueKeeper::written(const QString& error)
 {
     if (error.isEmpty()) {
         m_failures = 0;
-        setTrouble(QString());
+        setTrouble(Trouble::None);
     } else if (++m_failures == kFailuresTold) {
-        setTrouble(tr("Queue not kept on disk: %1. Trying again.").arg(error));
+        setTrouble(Trouble::Writing, error);
     }
 }
 
-void QueueKeeper::setTrouble(const QString& trouble)
+QString QueueKeeper::trouble() const
 {
-    if (trouble == m_trouble)
+    switch (m_trouble) {
+    case Trouble::OtherCopy: return tr("Queue not kept on disk: another copy of the program keeps it.");
+    case Trouble::NoLockFile: return tr("Queue not kept on disk: its lock file cannot be made.");
+    case Trouble::Writing: return tr("Queue not kept on disk: %1. Trying again.").arg(m_writeError);
+    case Trouble::None: break;
+    }
+    return QString();
+}
+
+void QueueKeeper::setTrouble(Trouble trouble, const QString& writeError)
+{
+    if (trouble == m_trouble && writeError == m_writeError)
         return;
     m_trouble = trouble;
-    emit troubleChanged(m_trouble);
+    m_writeError = writeError;
+    emit troubleChanged(this->trouble());
 }

@@ -37,8 +37,9 @@ public:
     // False when another running copy owns the kept queue (or the lock could
     // not be made): then nothing is taken, put back or kept.
     bool owner() const { return m_lock.isLocked(); }
-    // What keeps the queue from being kept, for the user; empty when nothing.
-    const QString& trouble() const { return m_trouble; }
+    // What keeps the queue from being kept, for the user in the language of
+    // the moment; empty when nothing.
+    QString trouble() const;
 
     // What an earlier run kept. A file that cannot be read is moved aside and
     // counts as nothing kept.
@@ -72,7 +73,8 @@ private:
     void save();
     // On the GUI thread, after each write the writer tried.
     void written(const QString& error);
-    void setTrouble(const QString& trouble);
+    enum class Trouble { None, OtherCopy, NoLockFile, Writing };
+    void setTrouble(Trouble trouble, const QString& writeError = QString());
 
     QListWidget* m_names;
     QListWidget* m_folders;
@@ -83,5 +85,6 @@ private:
     bool m_keeping = false;
     bool m_keptFileFound = false;
     int m_failures = 0; // writes failed in a row
-    QString m_trouble;
+    Trouble m_trouble = Trouble::None;
+    QString m_writeError; // with Trouble::Writing
 };

@@ -60,6 +60,7 @@ frmMain::frmMain(QWidget* parent)
     createMenus();
     createPowerMenus();
     m_queueKeeper = std::make_unique<QueueKeeper>(lstFilename, lstPath);
+    retranslateUi();
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer2 = new QTimer(this);

@@ -318,8 +318,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createToolbar(QWidget* client);
@@ -343,6 +343,15 @@ private:
     void showOutputFolderUse();
     void createPriorityMenu();
     void createLanguageMenu();
+    // Every text of the window again, in the language of the moment; the
+    // menus' parts in their own files.
+    void retranslateUi();
+    void retranslateDestinationMenus();
+    void retranslatePowerMenus();
+    void retranslatePauseMenu();
+    void retranslateLanguageMenu();
+    // Captions longer than the English ones push their fields aside.
+    void giveTextsRoom();
     void connectHandlers();
     // Names and descriptions for assistive tools, again on a change of language.
     void setAccessibleTexts();
@@ -373,6 +382,8 @@ private:
     void makeOutputFolderWhenNeeded();
 
     void advanceStatusAnimation();
+    // The status line, said again in the language of the moment when it changes.
+    void showStatus(std::function<QString()> text);
     // "Paused" in the status line.
     void showPausedStatus();
     // "Done", "Failed" or "Stopped" in the status line for a run that ended.
@@ -407,6 +418,8 @@ private:
     void beginBatch();
     void endBatch();
     void updateBatchProgress();
+    // "Last batch: ..." for the batch that ended last.
+    void showSummary();
     void showBatchRunning(bool running);
     void showSelectedReason();
     // Pause: the batch's clock, the menu item, the status, the running
@@ -440,6 +453,8 @@ private:
     QElapsedTimer m_batchClock;
     bool m_unloaded = false;
     bool m_centred = false;
+    std::function<QString()> m_statusText; // empty: the status line's placeholder
+    bool m_pauseShown = false;              // Tools says "Resume"
     std::unique_ptr<QueueKeeper> m_queueKeeper;
     bool m_keptQueueOffered = false;
     QThread* m_keptQueueReading = nullptr; // while the kept queue is read

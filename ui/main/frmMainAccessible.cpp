@@ -77,9 +77,3 @@ void frmMain::setAccessibleTexts()
         m_queueSpeech->updateAll();
 }
 
-void frmMain::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        setAccessibleTexts();
-}

@@ -101,6 +101,12 @@ void frmMain::imgStop_Click()
     m_driver->stop();
 }
 
+void frmMain::showStatus(std::function<QString()> text)
+{
+    m_statusText = std::move(text);
+    Label9->setText(m_statusText());
+}
+
 void frmMain::AVC1_Converting()
 {
     updateBatchProgress();
@@ -111,22 +117,22 @@ void frmMain::advanceStatusAnimation()
 {
     switch (AnimationStep) {
     case 0:
-        Label9->setText(tr("Converting") + QStringLiteral("."));
+        showStatus([this] { return tr("Converting") + QStringLiteral("."); });
         setStatusColour(Label9, kRed);
         AnimationStep = 1;
         break;
     case 1:
-        Label9->setText(tr("Converting") + QStringLiteral(".."));
+        showStatus([this] { return tr("Converting") + QStringLiteral(".."); });
         setStatusColour(Label9, kBlack);
         AnimationStep = 2;
         break;
     case 2:
-        Label9->setText(tr("Converting") + QStringLiteral("..."));
+        showStatus([this] { return tr("Converting") + QStringLiteral("..."); });
         setStatusColour(Label9, kRed);
         AnimationStep = 3;
         break;
     case 3:
-        Label9->setText(tr("Converting"));
+        showStatus([this] { return tr("Converting"); });
         setStatusColour(Label9, kBlack);
         AnimationStep = 0;
         break;
@@ -155,7 +161,7 @@ void frmMain::oneRunEnded(const QPersistentModelIndex& entry, QueueMark mark, co
 void frmMain::showPausedStatus()
 {
     // Still, in one colour, whatever step the animation was at.
-    Label9->setText(tr("Paused"));
+    showStatus([this] { return tr("Paused"); });
     setStatusColour(Label9, kBlack);
     AnimationStep = 0;
 }
@@ -163,22 +169,22 @@ void frmMain::showPausedStatus()
 void frmMain::showRunEnded(QueueMark mark)
 {
     if (mark == QueueMark::Failed) {
-        Label9->setText(tr("Failed"));
+        showStatus([this] { return tr("Failed"); });
         setStatusColour(Label9, kRed);
     } else if (mark == QueueMark::Stopped) {
-        Label9->setText(tr("Stopped"));
+        showStatus([this] { return tr("Stopped"); });
     } else if (mark == QueueMark::ConvertedWithProblems) {
-        Label9->setText(tr("Done, with problems"));
+        showStatus([this] { return tr("Done, with problems"); });
     } else if (mark == QueueMark::Skipped) {
-        Label9->setText(tr("Skipped"));
+        showStatus([this] { return tr("Skipped"); });
     } else {
-        Label9->setText(tr("Done"));
+        showStatus([this] { return tr("Done"); });
     }
 }
 
 void frmMain::AVC1_ErrorEvent(const QString& ErrorMessage)
 {
-    Label9->setText(ReasonText::translated(ErrorMessage));
+    showStatus([ErrorMessage] { return ReasonText::translated(ErrorMessage); });
     Timer1->stop();
     imgConvertDisabled->hide();
     imgStopDisabled->hide();

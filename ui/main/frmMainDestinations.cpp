@@ -5,7 +5,10 @@
 #include "frmMain.h"
 
 #include "PictureButton.h"
+#include "ui/common/TextRoom.h"
 #include "settings/StoredSettings.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QActionGroup>
@@ -30,19 +33,19 @@ const ExistingChoice kExistingChoices[] = {
 
 void frmMain::createDestinationMenus()
 {
-    mmuKeepFolderStructure = mmuTools->addAction(tr("Keep Folder S&tructure"));
+    mmuKeepFolderStructure = mmuTools->addAction(QString());
     mmuKeepFolderStructure->setObjectName(QStringLiteral("mmuKeepFolderStructure"));
     mmuKeepFolderStructure->setCheckable(true);
-    mmuSaveBesideSource = mmuTools->addAction(tr("Save &Beside Each Source"));
+    mmuSaveBesideSource = mmuTools->addAction(QString());
     mmuSaveBesideSource->setObjectName(QStringLiteral("mmuSaveBesideSource"));
     mmuSaveBesideSource->setCheckable(true);
     connect(mmuSaveBesideSource, &QAction::toggled, this, &frmMain::showOutputFolderUse);
 
-    mmuIfOutputExists = mmuTools->addMenu(tr("&If the Output Exists"));
+    mmuIfOutputExists = mmuTools->addMenu(QString());
     mmuIfOutputExists->setObjectName(QStringLiteral("mmuIfOutputExists"));
     mmuIfOutputExistsChoices = new QActionGroup(mmuIfOutputExists);
     for (const ExistingChoice& choice : kExistingChoices) {
-        QAction* item = mmuIfOutputExists->addAction(tr(choice.text));
+        QAction* item = mmuIfOutputExists->addAction(QString());
         item->setObjectName(QString::fromLatin1(choice.name));
         item->setCheckable(true);
         item->setChecked(choice.value == ExistingOutput::Replace);
@@ -69,6 +72,17 @@ void frmMain::setDestinationRules(const DestinationRules& rules)
         item->setChecked(ExistingOutput(item->data().toInt()) == rules.existing);
 }
 
+void frmMain::retranslateDestinationMenus()
+{
+    mmuKeepFolderStructure->setText(tr("Keep Folder S&tructure"));
+    mmuSaveBesideSource->setText(tr("Save &Beside Each Source"));
+    mmuIfOutputExists->setTitle(tr("&If the Output Exists"));
+    const QList<QAction*> items = mmuIfOutputExistsChoices->actions();
+    for (qsizetype i = 0; i < items.size() && i < qsizetype(std::size(kExistingChoices)); ++i)
+        items[i]->setText(tr(kExistingChoices[i].text));
+    showOutputFolderUse();
+}
+
 void frmMain::showOutputFolderUse()
 {
     // Beside each source the output folder is not used: its field and buttons
@@ -77,7 +91,10 @@ void frmMain::showOutputFolderUse()
     const bool beside = mmuSaveBesideSource->isChecked();
     Label10->setText(beside ? tr("Output Directory: beside each source") : tr("Output Directory:"));
     // As wide as the field below it while it says more; 1335 twips otherwise.
-    Label10->resize(beside ? txtOutput->width() : 1335 / 15, Label10->height());
+    // A longer caption in another language takes the field's width too.
+    Label10->resize(beside ? txtOutput->width()
+                           : std::clamp(TextRoom::neededWidth(Label10), 1335 / 15, txtOutput->width()),
+                    Label10->height());
     txtOutput->setEnabled(!beside);
     txtOutput->setToolTip(beside ? tr("Tools > Save Beside Each Source is on: each converted file is saved in "
                                       "its source's own folder.")

@@ -2,6 +2,7 @@
 #include "frmMain.h"
 
 #include "languages/Languages.h"
+#include "settings/StoredSettings.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -9,10 +10,10 @@
 
 void frmMain::createLanguageMenu()
 {
-    mmuLanguage = mmuHelp->addMenu(tr("&Language"));
+    mmuLanguage = mmuHelp->addMenu(QString());
     mmuLanguage->setObjectName(QStringLiteral("mmuLanguage"));
     mmuLanguageChoices = new QActionGroup(mmuLanguage);
-    QAction* system = mmuLanguage->addAction(tr("&System Default"));
+    QAction* system = mmuLanguage->addAction(QString());
     system->setObjectName(QStringLiteral("mmuLanguageSystem"));
     system->setData(QString());
     mmuLanguage->addSeparator();
@@ -27,5 +28,26 @@ void frmMain::createLanguageMenu()
         choice->setCheckable(true);
         mmuLanguageChoices->addAction(choice);
     }
+    // The one kept with the settings; an unknown code is the system's.
+    const QString kept = SettingsStore().get(kLanguageKey, QString());
     system->setChecked(true);
+    for (QAction* choice : choices) {
+        if (choice->data().toString() == kept)
+            choice->setChecked(true);
+    }
+    connect(mmuLanguageChoices, &QActionGroup::triggered, this, [](QAction* choice) {
+        const QString code = choice->data().toString();
+        SettingsStore().save(kLanguageKey, code);
+        Languages::apply(code);
+    });
+}
+
+void frmMain::retranslateLanguageMenu()
+{
+    mmuLanguage->setTitle(tr("&Language"));
+    // The others are in their own names.
+    for (QAction* choice : mmuLanguageChoices->actions()) {
+        if (choice->data().toString().isEmpty())
+            choice->setText(tr("&System Default"));
+    }
 }

@@ -94,14 +94,6 @@ QLabel* titleLabel(QWidget* panel, const char* name, const QString& text, const 
     palette.setColor(QPalette::WindowText, QColor(224, 224, 224));
     l->setPalette(palette);
     l->setAutoFillBackground(false);
-    // Where the substitute font sets the title a pixel wider than its label,
-    // it is condensed a little rather than cut off.
-    const qreal over = QFontMetricsF(l->font()).horizontalAdvance(text) - geometry.width();
-    if (over > 0 && !text.isEmpty()) {
-        QFont font = l->font();
-        font.setLetterSpacing(QFont::AbsoluteSpacing, -(over + 1.0) / text.size());
-        l->setFont(font);
-    }
     return l;
 }
 
@@ -160,16 +152,16 @@ void frmMain::createToolbar(QWidget* client)
 void frmMain::createSettingsPanel(QWidget* client)
 {
     using Pictures::SmallButton;
-    Frame3 = panel(client, "Frame3", tr("Conversion Settings"), twipRect(120, 3600, 5970, 2415));
+    Frame3 = panel(client, "Frame3", QString(), twipRect(120, 3600, 5970, 2415));
     Image5 = picture(Frame3, "Image5", Pictures::headerStrip(), twipRect(0, 0, 5955, 285), true);
-    Label11 = titleLabel(Frame3, "Label11", tr("Conversion Settings"), twipRect(75, 30, 1455, 255));
-    Label13 = label(Frame3, "Label13", tr("Profile:"), twipRect(135, 360, 1335, 255));
+    Label11 = titleLabel(Frame3, "Label11", QString(), twipRect(75, 30, 1455, 255));
+    Label13 = label(Frame3, "Label13", QString(), twipRect(135, 360, 1335, 255));
 
     Combo1 = place(new QComboBox(Frame3), "Combo1", twipRect(120, 600, 5700, 330));
     Combo1->addItems(SettingsLists::profiles());
     Combo1->setCurrentIndex(-1);
 
-    Label10 = label(Frame3, "Label10", tr("Output Directory:"), twipRect(120, 1080, 1335, 255));
+    Label10 = label(Frame3, "Label10", QString(), twipRect(120, 1080, 1335, 255));
     txtOutput = place(new QLineEdit(Frame3), "txtOutput", twipRect(120, 1320, 5655, 315));
     txtOutput->setReadOnly(true);
     txtOutput->setFont(namedFont("MS Sans Serif", 8.25));
@@ -184,61 +176,61 @@ void frmMain::createSettingsPanel(QWidget* client)
 
 void frmMain::createVideoPanel(QWidget* client)
 {
-    Frame1 = panel(client, "Frame1", tr("Video"), twipRect(120, 6120, 2970, 2415));
+    Frame1 = panel(client, "Frame1", QString(), twipRect(120, 6120, 2970, 2415));
     Image6 = picture(Frame1, "Image6", Pictures::headerStrip(), twipRect(-1680, 0, 4635, 285), true);
-    Label3 = titleLabel(Frame1, "Label3", tr("Video"), twipRect(75, 30, 1455, 255));
+    Label3 = titleLabel(Frame1, "Label3", QString(), twipRect(75, 30, 1455, 255));
 
-    Label2 = label(Frame1, "Label2", tr("Codec"), twipRect(120, 480, 615, 255));
+    Label2 = label(Frame1, "Label2", QString(), twipRect(120, 480, 615, 255));
     Combo2 = comboBox(Frame1, "Combo2", SettingsLists::videoCodecs(), twipRect(1080, 480, 1695, 330));
-    Label1 = label(Frame1, "Label1", tr("Bitrate"), twipRect(120, 840, 615, 255));
+    Label1 = label(Frame1, "Label1", QString(), twipRect(120, 840, 615, 255));
     Combo3 = comboBox(Frame1, "Combo3", {}, twipRect(1080, 840, 1695, 330));
-    Label4 = label(Frame1, "Label4", tr("Framerate"), twipRect(120, 1200, 855, 255));
+    Label4 = label(Frame1, "Label4", QString(), twipRect(120, 1200, 855, 255));
     Combo7 = comboBox(Frame1, "Combo7", {}, twipRect(1080, 1200, 1695, 330));
-    Label8 = label(Frame1, "Label8", tr("Size"), twipRect(120, 1560, 615, 255));
+    Label8 = label(Frame1, "Label8", QString(), twipRect(120, 1560, 615, 255));
     Combo8 = comboBox(Frame1, "Combo8", SettingsLists::videoSizes(), twipRect(1080, 1560, 1695, 330));
-    Label18 = label(Frame1, "Label18", tr("Extension"), twipRect(120, 1920, 855, 255));
+    Label18 = label(Frame1, "Label18", QString(), twipRect(120, 1920, 855, 255));
     Combo9 = comboBox(Frame1, "Combo9", SettingsLists::extensions(), twipRect(1080, 1920, 1695, 330));
 
     // Never shown: their values come only from the settings store.
-    Check1 = place(new QCheckBox(tr("Match Quality"), Frame1), "Check1", twipRect(120, 2280, 1455, 210));
+    Check1 = place(new QCheckBox(Frame1), "Check1", twipRect(120, 2280, 1455, 210));
     Check1->hide();
-    Check2 = place(new QCheckBox(tr("Remove Interlace"), Frame1), "Check2",
+    Check2 = place(new QCheckBox(Frame1), "Check2",
                    twipRect(240, 2640, 1695, 210));
     Check2->hide();
 }
 
 void frmMain::createAudioPanel(QWidget* client)
 {
-    Frame2 = panel(client, "Frame2", tr("Audio"), twipRect(3150, 6120, 2970, 2415));
+    Frame2 = panel(client, "Frame2", QString(), twipRect(3150, 6120, 2970, 2415));
     Image7 = picture(Frame2, "Image7", Pictures::headerStrip(), twipRect(-75, 0, 3030, 285), true);
-    Label7 = titleLabel(Frame2, "Label7", tr("Audio"), twipRect(60, 30, 615, 255));
+    Label7 = titleLabel(Frame2, "Label7", QString(), twipRect(60, 30, 615, 255));
 
-    Label5 = label(Frame2, "Label5", tr("Codec"), twipRect(120, 480, 855, 255));
+    Label5 = label(Frame2, "Label5", QString(), twipRect(120, 480, 855, 255));
     Combo4 = comboBox(Frame2, "Combo4", SettingsLists::audioCodecs(), twipRect(1080, 480, 1695, 330));
-    Label6 = label(Frame2, "Label6", tr("Bitrate"), twipRect(120, 840, 855, 255));
+    Label6 = label(Frame2, "Label6", QString(), twipRect(120, 840, 855, 255));
     Combo5 = comboBox(Frame2, "Combo5", SettingsLists::audioBitrates(), twipRect(1080, 840, 1695, 330));
-    Label12 = label(Frame2, "Label12", tr("Samples"), twipRect(120, 1200, 855, 255));
+    Label12 = label(Frame2, "Label12", QString(), twipRect(120, 1200, 855, 255));
     Combo6 = comboBox(Frame2, "Combo6", SettingsLists::sampleRates(), twipRect(1080, 1200, 1695, 330));
 
-    Label16 = label(Frame2, "Label16", tr("Channels"), twipRect(120, 1665, 855, 255));
-    Option1 = place(new OptionButton(tr("Mono"), Frame2), "Option1", twipRect(1080, 1680, 855, 210));
-    Option2 = place(new OptionButton(tr("Stereo"), Frame2), "Option2", twipRect(2040, 1680, 855, 210));
+    Label16 = label(Frame2, "Label16", QString(), twipRect(120, 1665, 855, 255));
+    Option1 = place(new OptionButton(QString(), Frame2), "Option1", twipRect(1080, 1680, 855, 210));
+    Option2 = place(new OptionButton(QString(), Frame2), "Option2", twipRect(2040, 1680, 855, 210));
     OptionButton::makeGroup(Option1, Option2);
     Option2->setChecked(true);
 }
 
 void frmMain::createStatisticsPanel(QWidget* client)
 {
-    Frame4 = panel(client, "Frame4", tr("Statistics"), twipRect(6240, 3600, 3450, 4935));
+    Frame4 = panel(client, "Frame4", QString(), twipRect(6240, 3600, 3450, 4935));
     Image13 = picture(Frame4, "Image13", Pictures::headerStrip(), twipRect(-600, 15, 4035, 285), true);
-    Label15 = titleLabel(Frame4, "Label15", tr("Statistics"), twipRect(45, 30, 1455, 255));
+    Label15 = titleLabel(Frame4, "Label15", QString(), twipRect(45, 30, 1455, 255));
 
-    Label17 = label(Frame4, "Label17", tr("Path:"), twipRect(120, 480, 735, 255));
+    Label17 = label(Frame4, "Label17", QString(), twipRect(120, 480, 735, 255));
     lblPath = label(Frame4, "lblPath", QStringLiteral("--.--"), twipRect(960, 480, 2295, 375));
     lblPath->setWordWrap(true);
-    Label20 = label(Frame4, "Label20", tr("Date:"), twipRect(120, 1200, 615, 255));
+    Label20 = label(Frame4, "Label20", QString(), twipRect(120, 1200, 615, 255));
     lblDate = label(Frame4, "lblDate", QStringLiteral("--.--"), twipRect(960, 1200, 1335, 255));
-    Label22 = label(Frame4, "Label22", tr("Status:"), twipRect(120, 1560, 615, 255));
+    Label22 = label(Frame4, "Label22", QString(), twipRect(120, 1560, 615, 255));
     Label9 = label(Frame4, "Label9", QStringLiteral("--.--"), twipRect(960, 1440, 2055, 855));
     Label9->setFont(namedFont("Verdana", 14.25, true));
     Label9->setWordWrap(true);
@@ -265,7 +257,6 @@ void frmMain::createBatchFigures()
 
     // Where a failure's reason goes: a running entry has none.
     prgSelected = place(new QProgressBar(Frame4), "prgSelected", twipRect(120, 2340, 3210, 270));
-    prgSelected->setFormat(tr("Selected file: %p%"));
     prgSelected->hide();
 
     lblSummary = label(Frame4, "lblSummary", QString(), twipRect(120, 3300, 3210, 510));
@@ -290,21 +281,21 @@ void frmMain::createMenus()
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    mmuFile = addMenu("mmuFile", tr("&File"));
-    mmuExit = addItem(mmuFile, "mmuExit", tr("&Exit"));
-    mmuEdit = addMenu("mmuEdit", tr("&Edit"));
-    mmuClearAllFiles = addItem(mmuEdit, "mmuClearAllFiles", tr("&Clear All Files"));
+    mmuFile = addMenu("mmuFile", QString());
+    mmuExit = addItem(mmuFile, "mmuExit", QString());
+    mmuEdit = addMenu("mmuEdit", QString());
+    mmuClearAllFiles = addItem(mmuEdit, "mmuClearAllFiles", QString());
     mmuEdit->addSeparator();
-    mmuShowLog = addItem(mmuEdit, "mmuShowLog", tr("Show &Log..."));
-    mmuConvertFailedAgain = addItem(mmuEdit, "mmuConvertFailedAgain", tr("Convert &Failed Again"));
+    mmuShowLog = addItem(mmuEdit, "mmuShowLog", QString());
+    mmuConvertFailedAgain = addItem(mmuEdit, "mmuConvertFailedAgain", QString());
     mnuQueue = new QMenu(this);
     mnuQueue->setObjectName(QStringLiteral("mnuQueue"));
     mnuQueue->addAction(mmuShowLog);
-    mmuTools = addMenu("mmuTools", tr("&Tools"));
-    mmuOpenLocation = addItem(mmuTools, "mmuOpenLocation", tr("&Open Location..."));
-    mmuSelectFolder = addItem(mmuTools, "mmuSelectFolder", tr("&Select Folder..."));
+    mmuTools = addMenu("mmuTools", QString());
+    mmuOpenLocation = addItem(mmuTools, "mmuOpenLocation", QString());
+    mmuSelectFolder = addItem(mmuTools, "mmuSelectFolder", QString());
     createDestinationMenus();
-    mmuSimultaneous = mmuTools->addMenu(tr("Si&multaneous Conversions"));
+    mmuSimultaneous = mmuTools->addMenu(QString());
     mmuSimultaneous->setObjectName(QStringLiteral("mmuSimultaneous"));
     mmuSimultaneousChoices = new QActionGroup(mmuSimultaneous);
     for (int count = 1; count <= maxSimultaneousConversions(); ++count) {
@@ -315,14 +306,14 @@ void frmMain::createMenus()
         choice->setData(count);
         mmuSimultaneousChoices->addAction(choice);
     }
-    mmuThoroughCheck = addItem(mmuTools, "mmuThoroughCheck", tr("&Check Converted Files Thoroughly"));
+    mmuThoroughCheck = addItem(mmuTools, "mmuThoroughCheck", QString());
     mmuThoroughCheck->setCheckable(true);
-    mmuKeepFileDate = addItem(mmuTools, "mmuKeepFileDate", tr("&Keep the Source's File Date"));
+    mmuKeepFileDate = addItem(mmuTools, "mmuKeepFileDate", QString());
     mmuKeepFileDate->setCheckable(true);
     createPauseMenu();
     createPriorityMenu();
-    mmuHelp = addMenu("mmuHelp", tr("&Help"));
-    mmuAbout = addItem(mmuHelp, "mmuAbout", tr("&About..."));
+    mmuHelp = addMenu("mmuHelp", QString());
+    mmuAbout = addItem(mmuHelp, "mmuAbout", QString());
     createLanguageMenu();
 }
 

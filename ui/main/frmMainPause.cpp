@@ -13,7 +13,7 @@
 
 void frmMain::createPauseMenu()
 {
-    mmuPause = mmuTools->addAction(tr("&Pause"));
+    mmuPause = mmuTools->addAction(QString());
     mmuPause->setObjectName(QStringLiteral("mmuPause"));
     mmuPause->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     mmuPause->setEnabled(false);
@@ -22,17 +22,25 @@ void frmMain::createPauseMenu()
 
 void frmMain::createPriorityMenu()
 {
-    mmuPriority = mmuTools->addMenu(tr("Conversion Priorit&y"));
+    mmuPriority = mmuTools->addMenu(QString());
     mmuPriority->setObjectName(QStringLiteral("mmuPriority"));
     mmuPriorityChoices = new QActionGroup(mmuPriority);
     for (const bool low : {false, true}) {
-        QAction* choice = mmuPriority->addAction(low ? tr("&Low") : tr("&Normal"));
+        QAction* choice = mmuPriority->addAction(QString());
         choice->setObjectName(low ? QStringLiteral("mmuPriorityLow") : QStringLiteral("mmuPriorityNormal"));
         choice->setCheckable(true);
         choice->setChecked(!low);
         choice->setData(low);
         mmuPriorityChoices->addAction(choice);
     }
+}
+
+void frmMain::retranslatePauseMenu()
+{
+    mmuPause->setText(m_pauseShown ? tr("&Resume") : tr("&Pause"));
+    mmuPriority->setTitle(tr("Conversion Priorit&y"));
+    for (QAction* choice : mmuPriorityChoices->actions())
+        choice->setText(choice->data().toBool() ? tr("&Low") : tr("&Normal"));
 }
 
 bool frmMain::lowPriority() const
@@ -78,7 +86,8 @@ void frmMain::followPause(bool paused)
 
 void frmMain::showPaused(bool paused)
 {
-    mmuPause->setText(paused ? tr("&Resume") : tr("&Pause"));
+    m_pauseShown = paused;
+    retranslatePauseMenu();
     // A paused batch does nothing the computer must stay awake for.
     keepAwake().setPaused(paused);
     if (paused)
@@ -92,7 +101,7 @@ void frmMain::showPaused(bool paused)
 
 void frmMain::endPause()
 {
-    if (mmuPause->text() != tr("&Pause"))
+    if (m_pauseShown)
         showPaused(false);
     mmuPause->setEnabled(false);
 }

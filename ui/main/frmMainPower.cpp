@@ -11,33 +11,47 @@
 #include <QActionGroup>
 #include <QMenu>
 
+namespace {
+
+const struct {
+    const char* name;
+    const char* caption;
+    PowerAction action;
+} kWhenDoneChoices[] = {
+    {"mmuWhenDoneNothing", QT_TRANSLATE_NOOP("frmMain", "Do &Nothing"), PowerAction::None},
+    {"mmuWhenDoneSleep", QT_TRANSLATE_NOOP("frmMain", "&Sleep"), PowerAction::Sleep},
+    {"mmuWhenDoneShutDown", QT_TRANSLATE_NOOP("frmMain", "Shut &Down"), PowerAction::ShutDown},
+};
+
+} // namespace
+
 void frmMain::createPowerMenus()
 {
-    mmuNotifyWhenDone = mmuTools->addAction(tr("&Notify When Done"));
+    mmuNotifyWhenDone = mmuTools->addAction(QString());
     mmuNotifyWhenDone->setObjectName(QStringLiteral("mmuNotifyWhenDone"));
     mmuNotifyWhenDone->setCheckable(true);
     mmuNotifyWhenDone->setChecked(true);
 
-    mmuWhenDone = mmuTools->addMenu(tr("&When Done"));
+    mmuWhenDone = mmuTools->addMenu(QString());
     mmuWhenDone->setObjectName(QStringLiteral("mmuWhenDone"));
     mmuWhenDoneChoices = new QActionGroup(mmuWhenDone);
-    const struct {
-        const char* name;
-        const char* caption;
-        PowerAction action;
-    } choices[] = {
-        {"mmuWhenDoneNothing", QT_TR_NOOP("Do &Nothing"), PowerAction::None},
-        {"mmuWhenDoneSleep", QT_TR_NOOP("&Sleep"), PowerAction::Sleep},
-        {"mmuWhenDoneShutDown", QT_TR_NOOP("Shut &Down"), PowerAction::ShutDown},
-    };
-    for (const auto& choice : choices) {
-        QAction* item = mmuWhenDone->addAction(tr(choice.caption));
+    for (const auto& choice : kWhenDoneChoices) {
+        QAction* item = mmuWhenDone->addAction(QString());
         item->setObjectName(QString::fromLatin1(choice.name));
         item->setCheckable(true);
         item->setData(int(choice.action));
         mmuWhenDoneChoices->addAction(item);
     }
     setWhenDone(PowerAction::None);
+}
+
+void frmMain::retranslatePowerMenus()
+{
+    mmuNotifyWhenDone->setText(tr("&Notify When Done"));
+    mmuWhenDone->setTitle(tr("&When Done"));
+    const QList<QAction*> items = mmuWhenDoneChoices->actions();
+    for (qsizetype i = 0; i < items.size() && i < qsizetype(std::size(kWhenDoneChoices)); ++i)
+        items[i]->setText(tr(kWhenDoneChoices[i].caption));
 }
 
 void frmMain::connectPower()

@@ -3,6 +3,8 @@
 // window marks the entries, animates the status and draws the figures.
 #include "frmMain.h"
 
+#include "reasons/ReasonText.h"
+
 #include "QueueInsertion.h"
 #include "QueueList.h"
 #include "batch/BatchDriver.h"
@@ -120,7 +122,7 @@ void frmMain::severalEntryEnded(const QPersistentModelIndex& entry, QueueMark ma
 void frmMain::severalErrorEvent(const QPersistentModelIndex& entry, const QString& ErrorMessage)
 {
     m_severalError = ErrorMessage;
-    Label9->setText(ErrorMessage);
+    showStatus([ErrorMessage] { return ReasonText::translated(ErrorMessage); });
     AnimationStep = 0;
     entryEnded(entry, QueueMark::Failed, ErrorMessage, QString());
     m_batch.oneEnded(QueueMark::Failed);

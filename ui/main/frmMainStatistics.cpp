@@ -87,10 +87,15 @@ void frmMain::endBatch()
     endPause();
     showBatchRunning(false);
     if (m_batch.ended() > 0) {
-        lblSummary->setText(tr("Last batch: %1").arg(m_batch.summary()));
+        showSummary();
         lblSummary->show();
     }
     emit batchEnded();
+}
+
+void frmMain::showSummary()
+{
+    lblSummary->setText(tr("Last batch: %1").arg(m_batch.summary()));
 }
 
 void frmMain::showBatchRunning(bool running)

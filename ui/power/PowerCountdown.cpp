@@ -4,6 +4,7 @@
 #include "ui/common/Prompt.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,20 +23,34 @@ PowerCountdown::PowerCountdown(PowerAction action, SystemPower& power, std::uniq
     setMinimumWidth(360);
 
     auto* layout = new QVBoxLayout(this);
-    m_message = new QLabel(messageText(action, m_left), this);
+    m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("lblCountdown"));
     layout->addWidget(m_message);
     auto* buttons = new QDialogButtonBox(this);
-    m_cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    m_cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     m_cancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cancel->setDefault(true);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    retranslateUi();
+}
+
+void PowerCountdown::retranslateUi()
+{
+    m_message->setText(messageText(m_action, m_left));
+    m_cancel->setText(tr("Cancel"));
 }
 
 PowerCountdown::~PowerCountdown()
 {
     m_clock->stop();
+}
+
+void PowerCountdown::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 QString PowerCountdown::messageText(PowerAction action, int seconds)

@@ -43,7 +43,12 @@ signals:
     // request could be made.
     void requested(bool requested);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text again, in the language of the moment.
+    void retranslateUi();
     void oneSecond();
 
     PowerAction m_action;
