@@ -11,6 +11,7 @@
 #include "ProgressFeed.h"
 #include "ProgressReporter.h"
 #include "SampleRates.h"
+#include "SourceProbe.h"
 #include "SourceFindings.h"
 #include "StatusOutput.h"
 #include "StopSignal.h"
@@ -22,8 +23,6 @@
 #include "WrittenOtherwise.h"
 
 #include <optional>
-
-namespace {
 
 // The window shows the reason beside the entry: it names the file already.
 void checkSource(const std::string& source)
@@ -38,6 +37,8 @@ void checkSource(const std::string& source)
         throw ToolError(ExitSourceMissing,
                         denied ? "no permission to read the source file" : "cannot read the source file", reason);
 }
+
+namespace {
 
 void checkDestination(const std::string& destination, const std::string& source, bool overwrite)
 {
@@ -190,6 +191,8 @@ std::vector<std::string> ffmpegArguments(const std::string& source, const std::v
 
 ExitCode runConversion(const std::vector<std::string>& arguments)
 {
+    if (arguments.size() == 2 && arguments[0] == kProbeOption)
+        return runProbe(arguments[1]);
     try {
         const DialectOptions options = parseDialect(arguments);
         const OutputPlan plan = planOutput(options);

@@ -181,4 +181,5 @@ void frmMain::showSelectedReason()
                                                                     : QString();
     lblReason->setText(show ? word + reason : QString());
     lblReason->setVisible(show);
+    showSelectedDetails();
 }
