@@ -559,8 +559,14 @@ QString BatchDriver::reasonOfFailure(QueueMark mark, const QString& reason, cons
     while (shown.size() > 1 && (shown.endsWith(QLatin1Char('/')) || shown.endsWith(QLatin1Char('\\')))
            && !shown.endsWith(QLatin1String(":\\")))
         shown.chop(1);
-    const platform::DiskSpace space = platform::diskSpace(QFile::encodeName(folderToCheck(shown)).toStdString());
-    return diskFullMessage(QDir::toNativeSeparators(shown), space.known ? space.freeBytes : 0);
+    // What the tool measured while its unfinished file took its room; else
+    // what is left now that it has gone.
+    qint64 free = freeBytesWhenFull(record.log);
+    if (free < 0) {
+        const platform::DiskSpace space = platform::diskSpace(QFile::encodeName(folderToCheck(shown)).toStdString());
+        free = space.known ? qint64(space.freeBytes) : 0;
+    }
+    return diskFullMessage(QDir::toNativeSeparators(shown), quint64(free));
 }
 
 void BatchDriver::tellDiskFull(const QPersistentModelIndex& entry, const QString& message)

@@ -16,6 +16,21 @@ bool isDiskFullFailure(const QString& reason, const QStringList& log)
     return false;
 }
 
+qint64 freeBytesWhenFull(const QStringList& log)
+{
+    static const QLatin1String prefix("free on the output's disk: ");
+    for (const QString& line : log) {
+        const qsizetype at = line.indexOf(prefix);
+        if (at < 0)
+            continue;
+        bool ok = false;
+        const qint64 bytes = line.mid(at + prefix.size()).section(QLatin1Char(' '), 0, 0).toLongLong(&ok);
+        if (ok && bytes >= 0)
+            return bytes;
+    }
+    return -1;
+}
+
 QString diskFullMessage(const QString& folder, quint64 freeBytes)
 {
     return QCoreApplication::translate("DiskFull", "The disk of %1 is full: %2 free. The batch is stopped; the file "

@@ -10,6 +10,10 @@
 // the run's log. Every further file would fail the same way.
 bool isDiskFullFailure(const QString& reason, const QStringList& log);
 
+// The room the tool found left on the disk as the run failed (its log line
+// "free on the output's disk: N bytes"); -1 when it did not say.
+qint64 freeBytesWhenFull(const QStringList& log);
+
 // The one message of a batch stopped by a full disk, also the reason on the
 // entry that hit it. folder: the output's folder as the user knows it.
 QString diskFullMessage(const QString& folder, quint64 freeBytes);

@@ -145,6 +145,18 @@ std::string checkOutput(HeldFfmpeg& reader, const DialectOptions& options, const
     return summary;
 }
 
+// Whether the destination's disk is full, asked while the unfinished file
+// still takes its room; when it is, the log says how much was left then.
+bool diskFullNow(const std::string& destination)
+{
+    if (!outputFolder::isFull(destination))
+        return false;
+    const long long free = outputFolder::freeBytes(destination);
+    if (free >= 0)
+        status::log(outputFolder::kFreeBytesLog + std::to_string(free) + " bytes");
+    return true;
+}
+
 // The error of a run FFmpeg did not finish. Judged before the unfinished
 // file goes: it may be what filled the disk.
 ToolError failedRunError(const DialectOptions& options, const OutputPlan& plan, const TemporaryOutput& output,
@@ -153,7 +165,7 @@ ToolError failedRunError(const DialectOptions& options, const OutputPlan& plan, 
     FailedRun failed{log, plan, asFileUrl(options.source), asFileUrl(output.path())};
     failed.killed = exitCode < 0;
     failed.writeFailed = writeFailed;
-    failed.diskFull = outputFolder::isFull(options.destination);
+    failed.diskFull = diskFullNow(options.destination);
     failed.outputStarted = toolFiles::isNonEmptyFile(output.path());
     std::string detail = log.failureReason();
     if (detail.empty())
@@ -211,7 +223,7 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
             output.emplace(options.destination);
         } catch (const ToolError& error) {
             throw ToolError(ExitConversionFailed,
-                            outputFolder::isFull(options.destination) ? "the disk is full"
+                            diskFullNow(options.destination) ? "the disk is full"
                                                                       : "the output folder cannot be written",
                             error.what());
         }
@@ -233,7 +245,7 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
         // FFmpeg may end well without having written a byte to a full disk.
         if (!toolFiles::isNonEmptyFile(output->path()))
             throw ToolError(ExitConversionFailed,
-                            outputFolder::isFull(options.destination) ? "the disk is full"
+                            diskFullNow(options.destination) ? "the disk is full"
                                                                       : "the conversion gave an empty file",
                             "ffmpeg wrote no data");
         const std::string readBack
