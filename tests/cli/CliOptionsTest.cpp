@@ -1,5 +1,6 @@
 // What a command line asks for, read in-process: each way to get it wrong
 // costs a usage error with the reason, and what is right arrives whole.
+#include "CliProcess.h"
 #include "cli/CliOptions.h"
 #include "cli/SourceFiles.h"
 #include "settings/StoredSettings.h"
