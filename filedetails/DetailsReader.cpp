@@ -9,6 +9,15 @@ DetailsReader::DetailsReader(const QString& tool, QObject* parent)
 {
 }
 
+DetailsReader::~DetailsReader()
+{
+    for (QProcess* probe : findChildren<QProcess*>()) {
+        probe->disconnect(this);
+        probe->kill();
+        probe->waitForFinished(5000);
+    }
+}
+
 void DetailsReader::read(quint64 id, const QString& path)
 {
     m_waiting.emplace_back(id, path);

@@ -14,6 +14,8 @@ class DetailsReader : public QObject {
     Q_OBJECT
 public:
     explicit DetailsReader(const QString& tool, QObject* parent = nullptr);
+    // A probe still running is ended and waited for.
+    ~DetailsReader() override;
 
 public slots:
     void read(quint64 id, const QString& path);
