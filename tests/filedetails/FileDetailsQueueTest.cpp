@@ -72,7 +72,7 @@ TEST(FileDetailsQueue, ReadsEachFileThatJoins)
 
     const MediaDetails video = detailsOf(model, 0);
     EXPECT_TRUE(video.readable);
-    EXPECT_DOUBLE_EQ(video.seconds, 1.5);
+    EXPECT_NEAR(video.seconds, 1.5, 0.05); // AVI states its last picture's end
     EXPECT_EQ(video.bytes, qint64(std::filesystem::file_size(files[0])));
     EXPECT_EQ(video.videoCodec, QStringLiteral("mpeg4"));
     EXPECT_EQ(video.width, 400);

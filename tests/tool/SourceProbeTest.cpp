@@ -47,7 +47,7 @@ TEST(SourceProbe, ReadsWhatASourceHolds)
         std::string source;
         std::vector<std::string> lines; // after the size line
     } cases[] = {
-        {clipPath(Clip::VideoAndAudio), {"duration: 1.500", "video: mpeg4 400x300 25.000", "audio: pcm_s16le 44100 1"}},
+        {clipPath(Clip::VideoAndAudio), {"duration: 1.520", "video: mpeg4 400x300 25.000", "audio: pcm_s16le 44100 1"}},
         {clipPath(Clip::AudioOnly), {"duration: 2.000", "audio: pcm_s16le 22050 2"}},
         // A cut download states the whole length; its index is all there.
         {cut, {"duration: 10.000", "video: h264 160x120 10.000", "audio: aac 22050 1"}},
