@@ -1,7 +1,19 @@
 #include "DetailsReader.h"
 
+#include "platform/FileQueries.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <QTimer>
+
+namespace {
+
+// A probe reads a file's first megabytes; one that takes longer waits on
+// something (a share that went away), and its slot is wanted back.
+constexpr int kProbeLimitMs = 30000;
+
+} // namespace
 
 DetailsReader::DetailsReader(const QString& tool, QObject* parent)
     : QObject(parent)
@@ -40,6 +52,14 @@ void DetailsReader::startMore()
     while (m_running < m_limit && !m_waiting.empty()) {
         const auto [id, path] = m_waiting.front();
         m_waiting.pop_front();
+        // A pipe or a device is no file to read ahead: FFmpeg would wait on
+        // it for ever.
+        if (!platform::isRegularFile(QFile::encodeName(path).toStdString())) {
+            MediaDetails details;
+            details.reason = QCoreApplication::translate("MediaDetails", "it is not an ordinary file");
+            emit detailsRead(id, details);
+            continue;
+        }
         auto* probe = new QProcess(this);
         probe->setProcessChannelMode(QProcess::SeparateChannels);
         probe->setStandardInputFile(QProcess::nullDevice());
@@ -61,5 +81,6 @@ void DetailsReader::startMore()
                 ended(false);
         });
         probe->start(m_tool, {QStringLiteral("-probe"), path});
+        QTimer::singleShot(kProbeLimitMs, probe, [probe] { probe->kill(); });
     }
 }
