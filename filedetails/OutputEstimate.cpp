@@ -12,11 +12,15 @@ namespace {
 // Measured by bench/filedetails (estimate_bench) over the built-in profiles
 // on generated clips: what the containers add to the streams' own bits, and
 // the bits per pixel a picture takes at the quantiser 2 of "-sameq" (the
-// MPEG-4 family) and at H.264's constant quality 18.
+// MPEG-4 family: 0.55 on a plain test picture, 1.5 on a detailed one) and at
+// H.264's constant quality 18 (0.14 and 0.53); between the two, so that
+// either is off by about half at most.
 constexpr double kContainerShare = 1.03;
-constexpr double kQuantiserBitsPerPixel = 0.30;
-constexpr double kH264BitsPerPixel = 0.12;
-// Encoders' own bitrates where a profile names none (bits per second).
+constexpr double kQuantiserBitsPerPixel = 0.9;
+constexpr double kH264BitsPerPixel = 0.27;
+// Encoders' own bitrates where a profile names none (bits per second):
+// FFmpeg's 200 kbit/s for pictures, 128 kbit/s for most sound encoders,
+// MP2's 384 (stereo) and AC-3's 192 (stereo), half that in mono.
 constexpr double kDefaultVideoBitrate = 200000;
 constexpr double kDefaultAudioBitrate = 128000;
 // A DV file: its pictures and sound take 3.6 MB a second.
@@ -61,6 +65,19 @@ double bitsPerSecond(const std::string& value)
     if (factor > 1)
         return number * factor;
     return number < 20000 ? number * 1000 : number;
+}
+
+// The sound's bitrate where the profile names none: the encoder's own.
+double defaultAudioBitrate(const QString& codec, const QString& extension, int channels)
+{
+    static const QStringList mpeg = {".mpg", ".mpeg", ".mpe", ".mpv2", ".mp2", ".mpa"};
+    static const QStringList real = {".rm", ".ra"};
+    const bool stereo = channels != 1;
+    if (codec == QLatin1String("mp2") || (codec.isEmpty() && mpeg.contains(extension)))
+        return stereo ? 384000 : 192000;
+    if (codec == QLatin1String("ac3") || (codec.isEmpty() && real.contains(extension)))
+        return stereo ? 192000 : 96000;
+    return kDefaultAudioBitrate;
 }
 
 double frameRateOf(const std::string& value)
@@ -146,7 +163,9 @@ OutputEstimate estimateOutput(const MediaDetails& source, const std::string& ext
             bits += double(std::max(rate, 0)) * std::max(channels, 1) * bitsPerSample * seconds;
         } else {
             const double bitrate = has(P::AudioBitrate) ? bitsPerSecond(set[P::AudioBitrate]) : 0;
-            bits += (bitrate > 0 ? bitrate : kDefaultAudioBitrate) * seconds;
+            const int channels = has(P::AudioChannels) ? QString::fromStdString(set[P::AudioChannels]).toInt()
+                                                       : source.channels;
+            bits += (bitrate > 0 ? bitrate : defaultAudioBitrate(codec, extension, channels)) * seconds;
         }
     }
     estimate.bytes = quint64(bits / 8.0 * kContainerShare);

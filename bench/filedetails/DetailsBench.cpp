@@ -11,16 +11,19 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
 int g_entries = 10000;
+int g_seconds = 0; // 0: until every file's details are in
 
 double percentile(std::vector<double> values, double p)
 {
@@ -57,13 +60,6 @@ QStringList makeFiles(const QString& folder)
     return {QStringLiteral("clip.avi"), QStringLiteral("song.mp3"), QStringLiteral("cut.mp4"), QStringLiteral("notes.avi")};
 }
 
-int detailsIn(const frmMain& w)
-{
-    int in = 0;
-    for (int row = 0; row < w.lstFilename->count(); ++row)
-        in += w.lstFilename->item(row)->data(QueueDetailsRole).isValid() ? 1 : 0;
-    return in;
-}
 
 } // namespace
 
@@ -74,6 +70,8 @@ int main(int argc, char** argv)
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--entries") == 0)
             g_entries = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--seconds") == 0)
+            g_seconds = std::atoi(argv[i + 1]);
     }
     TimedApplication app(argc, argv);
     std::printf("details_bench: %d entries, %ld cores, load %s\n", g_entries, sysconf(_SC_NPROCESSORS_ONLN),
@@ -99,28 +97,35 @@ int main(int argc, char** argv)
         last = now;
         app.probeFired();
     });
-    app.startRecording(w->Timer1);
-    QElapsedTimer clock;
-    clock.start();
-    last = monotonicNs();
-    probe.start(1);
-    w->lstFilename_OLEDragDrop(paths);
-    // Every 1,000th file's arrival, to see the pace hold.
+    int in = 0;
     int nextMark = 1000;
-    while (detailsIn(*w) < g_entries && clock.elapsed() < 3600 * 1000) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-        const int in = detailsIn(*w);
+    QEventLoop loop;
+    QElapsedTimer clock;
+    QObject::connect(&w->fileDetails(), &FileDetailsQueue::detailsChanged, [&] {
+        ++in;
+        // Every 1,000th file's arrival, to see the pace hold.
         if (in >= nextMark) {
             std::printf("  %5d in after %6.1f s\n", in, clock.elapsed() / 1000.0);
             std::fflush(stdout);
             nextMark += 1000;
         }
-    }
+        if (in == g_entries)
+            loop.quit();
+    });
+    if (g_seconds > 0)
+        QTimer::singleShot(g_seconds * 1000, &loop, &QEventLoop::quit);
+    app.startRecording(w->Timer1);
+    clock.start();
+    last = monotonicNs();
+    probe.start(1);
+    w->lstFilename_OLEDragDrop(paths);
+    loop.exec();
     probe.stop();
     app.stopRecording();
     const double seconds = clock.elapsed() / 1000.0;
     const double longest = gaps.empty() ? 0 : *std::max_element(gaps.begin(), gaps.end());
-    std::printf("all %d details in %.1f s (%.1f files a second)\n", detailsIn(*w), seconds, detailsIn(*w) / seconds);
+    std::printf("%d of %d queued files' details in after %.1f s (%.1f files a second)\n", in, w->lstFilename->count(),
+                seconds, in / seconds);
     std::printf("event loop: longest gap %.2f ms, p99.9 %.2f ms, p99 %.2f ms; longest delivery %.2f ms (CPU %.2f ms): %s\n",
                 longest, percentile(gaps, 99.9), percentile(gaps, 99.0),
                 app.deliveriesMs().empty() ? 0.0 : *std::max_element(app.deliveriesMs().begin(), app.deliveriesMs().end()),
