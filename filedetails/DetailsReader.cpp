@@ -1,6 +1,7 @@
 #include "DetailsReader.h"
 
 #include "platform/FileQueries.h"
+#include "platform/ProcessPriority.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -81,6 +82,10 @@ void DetailsReader::startMore()
                 ended(false);
         });
         probe->start(m_tool, {QStringLiteral("-probe"), path});
+        // Background work: behind a batch's tools and the window, and the
+        // FFmpeg it starts with it.
+        if (probe->processId() > 0)
+            platform::lowerProcessPriority(probe->processId());
         QTimer::singleShot(kProbeLimitMs, probe, [probe] { probe->kill(); });
     }
 }
