@@ -45,6 +45,7 @@ void frmMain::connectFileDetails()
     lblDetails->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDetails->setWordWrap(true);
     lblDetails->setTextFormat(Qt::PlainText);
+    lblDetails->setAccessibleName(tr("File details"));
     lblDetails->hide();
 
     const QString tool = QFile::decodeName(
