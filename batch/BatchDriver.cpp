@@ -1,14 +1,17 @@
 #include "BatchDriver.h"
 
 #include "ConversionSlot.h"
+#include "DiskFull.h"
 
 #include "outputfolder/OutputFolderCheck.h"
+#include "platform/DiskSpace.h"
 #include "profiles/ProfileTable.h"
 
 #include <QAbstractItemModel>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 
 #include <algorithm>
@@ -87,6 +90,7 @@ void BatchDriver::startSlots(int count)
     m_running = true;
     m_waiting = false;
     m_stopStarting = false;
+    m_diskFull = false;
     m_started.clear();
     m_lastStarted = QPersistentModelIndex();
     emit batchStarting();
@@ -106,6 +110,7 @@ void BatchDriver::startSelected(bool fromStart)
     if (fromStart || !m_running) {
         m_running = true;
         m_stopStarting = false;
+        m_diskFull = false;
         emit batchStarting();
     }
     m_waiting = false;
@@ -283,6 +288,7 @@ void BatchDriver::startOnWindow()
     const int errorsBefore = m_errorEvents;
     // The profile table reads the planned folder and name as it starts.
     m_windowPlan = plan;
+    m_windowFolder = plan.folder;
     m_lane.convertSelected();
     m_windowPlan = PlannedOutput();
     // A profile the table does not hold, or a tool that could not be started,
@@ -305,8 +311,12 @@ void BatchDriver::windowRunEnded(QueueMark mark, const QString& reason)
     const QString note = m_windowNote;
     m_windowEntry = QPersistentModelIndex();
     m_windowNote.clear();
-    emit runRecorded(entry, recordOfRun(m_settings.converter(), mark, reason, m_windowStarted));
-    emit entryEnded(entry, mark, reason, note);
+    RunRecord record = recordOfRun(m_settings.converter(), mark, reason, m_windowStarted);
+    record.reason = reasonOfFailure(mark, reason, record, m_windowFolder);
+    emit runRecorded(entry, record);
+    emit entryEnded(entry, mark, record.reason, note);
+    if (record.reason != reason)
+        tellDiskFull(entry, record.reason);
     fillOrEnd();
 }
 
@@ -513,8 +523,12 @@ void BatchDriver::slotComplete(ConversionSlot& slot)
     const QString reason = slot.converter() ? QString::fromStdString(slot.converter()->RunReason()) : QString();
     const QString note = slot.note();
     slot.clearEntry();
-    emit runRecorded(entry, recordOfRun(slot.converter(), mark, reason, slot.started()));
-    emit entryEnded(entry, mark, reason, note);
+    RunRecord record = recordOfRun(slot.converter(), mark, reason, slot.started());
+    record.reason = reasonOfFailure(mark, reason, record, slot.folder());
+    emit runRecorded(entry, record);
+    emit entryEnded(entry, mark, record.reason, note);
+    if (record.reason != reason)
+        tellDiskFull(entry, record.reason);
 
     if (m_filling)
         return; // the slots are being filled: that goes on by itself
@@ -530,6 +544,41 @@ void BatchDriver::slotErrorEvent(ConversionSlot& slot, const QString& message)
     slot.clearEntry();
     emit runRecorded(entry, recordOfRun(nullptr, QueueMark::Failed, message, slot.started()));
     emit errorRaised(entry, message);
+}
+
+QString BatchDriver::reasonOfFailure(QueueMark mark, const QString& reason, const RunRecord& record,
+                                     const QString& folder)
+{
+    if (mark != QueueMark::Failed || !isDiskFullFailure(reason, record.log))
+        return reason;
+    // The folder as the user gave it; else where the converter wrote.
+    QString shown = folder;
+    if (shown.isEmpty())
+        shown = record.destination.isEmpty() ? QFile::decodeName(QByteArray::fromStdString(m_settings.outputFolder()))
+                                             : QFileInfo(record.destination).path();
+    while (shown.size() > 1 && (shown.endsWith(QLatin1Char('/')) || shown.endsWith(QLatin1Char('\\')))
+           && !shown.endsWith(QLatin1String(":\\")))
+        shown.chop(1);
+    // What the tool measured while its unfinished file took its room; else
+    // what is left now that it has gone.
+    qint64 free = freeBytesWhenFull(record.log);
+    if (free < 0) {
+        const platform::DiskSpace space = platform::diskSpace(QFile::encodeName(folderToCheck(shown)).toStdString());
+        free = space.known ? qint64(space.freeBytes) : 0;
+    }
+    return diskFullMessage(QDir::toNativeSeparators(shown), quint64(free));
+}
+
+void BatchDriver::tellDiskFull(const QPersistentModelIndex& entry, const QString& message)
+{
+    // Every further file would fail the same way: the batch ends here, the
+    // running files stop as Stop stops them, and the user is told once.
+    m_stopStarting = true;
+    if (m_diskFull)
+        return;
+    m_diskFull = true;
+    stop();
+    emit diskFull(entry, message);
 }
 
 QueueMark BatchDriver::markOfResult(AVC::RunResult result)

@@ -156,6 +156,9 @@ signals:
     // The batch was paused or goes on: by pause() and resume(), and by
     // stop() or the batch's end while paused (before batchEnded).
     void pausedChanged(bool paused);
+    // A run failed on a full disk: its entry failed with this message, the
+    // other running ones are being stopped and none starts. Once a batch.
+    void diskFull(const QPersistentModelIndex& entry, const QString& message);
 
 private:
     void setPaused(bool paused);
@@ -183,6 +186,10 @@ private:
     void slotConverting(ConversionSlot& slot);
     void slotComplete(ConversionSlot& slot);
     void slotErrorEvent(ConversionSlot& slot, const QString& message);
+    // A failed run's reason, or the full disk's message when it failed for
+    // want of room (the batch then stops starting entries).
+    QString reasonOfFailure(QueueMark mark, const QString& reason, const RunRecord& record, const QString& folder);
+    void tellDiskFull(const QPersistentModelIndex& entry, const QString& message);
 
     const QAbstractItemModel& m_names;
     const QAbstractItemModel& m_folders;
@@ -198,6 +205,7 @@ private:
     bool m_filling = false;      // slots are being given entries
     bool m_stopStarting = false; // an error or a refused start: no further entry starts
     int m_errorEvents = 0;
+    bool m_diskFull = false;     // this batch met a full disk
     QSet<QPersistentModelIndex> m_started; // by this batch
     bool m_onlySome = false;               // the batch starts only these:
     QSet<QPersistentModelIndex> m_only;
@@ -207,6 +215,7 @@ private:
     QPersistentModelIndex m_windowEntry; // follows moves, invalid once removed
     QString m_windowNote;                // why its output has another name
     PlannedOutput m_windowPlan;          // while its start is being made
+    QString m_windowFolder;              // where the entry on it writes
     qint64 m_windowStarted = 0;
     BatchOutputNames m_outputNames;
 };

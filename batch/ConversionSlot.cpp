@@ -30,6 +30,7 @@ void ConversionSlot::start(const QPersistentModelIndex& entry, const QString& fi
 {
     m_entry = entry;
     m_plan = plan;
+    m_folder = plan.folder;
     m_fileName = QFile::encodeName(fileName).toStdString();
     m_directory = QFile::encodeName(directory).toStdString();
     m_note.clear();

@@ -39,6 +39,9 @@ public:
     const QPersistentModelIndex& entry() const { return m_entry; }
     // Why the entry's output has another name; empty when it has its own.
     const QString& note() const { return m_note; }
+    // The folder the entry's output goes to; empty where the profile table
+    // chose it (the output folder).
+    const QString& folder() const { return m_folder; }
     // When the entry started, in milliseconds since the epoch.
     qint64 started() const { return m_started; }
     // The slot is done with its entry.
@@ -74,5 +77,6 @@ private:
     std::string m_directory;
     QString m_note;
     PlannedOutput m_plan;
+    QString m_folder;
     qint64 m_started = 0;
 };

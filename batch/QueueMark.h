@@ -33,6 +33,9 @@ constexpr int QueuePausedRole = Qt::UserRole + 4;
 // SharedRunRecord: the entry's latest run, from its end on; absent while it has
 // never run.
 constexpr int QueueRunRole = Qt::UserRole + 5;
+// MediaDetails (filedetails/): what the entry's file holds, once read; absent
+// until then. In memory only, never kept.
+constexpr int QueueDetailsRole = Qt::UserRole + 6;
 // QString, on the entry's line of lstPath: the folder above the one it came
 // in with (a dropped folder's parent), so its output can keep the tree below;
 // absent for a file that came alone.

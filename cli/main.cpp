@@ -7,11 +7,16 @@
 #include "Interrupts.h"
 #include "SourceFiles.h"
 
+#include "batch/OutputDestination.h"
+#include "filedetails/BatchFit.h"
 #include "outputfolder/OutputFolderCheck.h"
+#include "platform/PathSeparator.h"
 #include "profiles/ProfileTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +65,24 @@ int main(int argc, char** argv)
     if (sources.files.isEmpty()) {
         ConsoleText::error(QCoreApplication::translate("CliOptions", "No files to convert."));
         return kUsageError;
+    }
+
+    // Outputs that may not fit are said, not asked: the files' details are
+    // not read here, so each counts at its source's size.
+    if (const ProfileEntry* profile = findProfile(request.profile.toStdString())) {
+        std::vector<FitEntry> entries;
+        for (qsizetype i = 0; i < sources.files.size(); ++i) {
+            const QString& file = sources.files[i];
+            FitEntry entry;
+            entry.source = file;
+            const QString folder = file.left(std::max<qsizetype>(file.lastIndexOf(QLatin1Char(platform::kPathSeparator)), 0));
+            entry.outputFolder
+                = destinationFolder(request.destinations, request.outputFolder, folder, sources.baseFolders.value(i));
+            entries.push_back(entry);
+        }
+        const std::vector<DriveShortfall> drives = drivesShort(entries, *profile, customProfile(request.custom));
+        if (!drives.empty())
+            ConsoleText::error(shortfallText(drives).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }
 
     const BatchReport::Kind kind = request.json ? BatchReport::Kind::Json

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the main window (docs/main-window.png with
+# Takes the README's pictures of the main window (docs/file-details.png with a
+# queued file's details and its output's estimate, docs/main-window.png with
 # files queued, docs/converting.png while a batch runs, docs/batch-finished.png
 # after it, a failure selected, docs/queue-menu.png with the queue's context
 # menu on that failure, docs/log-window.png with its log,

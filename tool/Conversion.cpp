@@ -11,6 +11,7 @@
 #include "ProgressFeed.h"
 #include "ProgressReporter.h"
 #include "SampleRates.h"
+#include "SourceProbe.h"
 #include "SourceFindings.h"
 #include "StatusOutput.h"
 #include "StopSignal.h"
@@ -23,8 +24,6 @@
 
 #include <functional>
 #include <optional>
-
-namespace {
 
 // The window shows the reason beside the entry: it names the file already.
 void checkSource(const std::string& source)
@@ -39,6 +38,8 @@ void checkSource(const std::string& source)
         throw ToolError(ExitSourceMissing,
                         denied ? "no permission to read the source file" : "cannot read the source file", reason);
 }
+
+namespace {
 
 void checkDestination(const std::string& destination, const std::string& source, bool overwrite)
 {
@@ -145,6 +146,18 @@ std::string checkOutput(HeldFfmpeg& reader, const DialectOptions& options, const
     return summary;
 }
 
+// Whether the destination's disk is full, asked while the unfinished file
+// still takes its room; when it is, the log says how much was left then.
+bool diskFullNow(const std::string& destination)
+{
+    if (!outputFolder::isFull(destination))
+        return false;
+    const long long free = outputFolder::freeBytes(destination);
+    if (free >= 0)
+        status::log(outputFolder::kFreeBytesLog + std::to_string(free) + " bytes");
+    return true;
+}
+
 // The error of a run FFmpeg did not finish. Judged before the unfinished
 // file goes: it may be what filled the disk.
 ToolError failedRunError(const DialectOptions& options, const OutputPlan& plan, const TemporaryOutput& output,
@@ -153,7 +166,7 @@ ToolError failedRunError(const DialectOptions& options, const OutputPlan& plan, 
     FailedRun failed{log, plan, asFileUrl(options.source), asFileUrl(output.path())};
     failed.killed = exitCode < 0;
     failed.writeFailed = writeFailed;
-    failed.diskFull = outputFolder::isFull(options.destination);
+    failed.diskFull = diskFullNow(options.destination);
     failed.outputStarted = toolFiles::isNonEmptyFile(output.path());
     std::string detail = log.failureReason();
     if (detail.empty())
@@ -191,6 +204,8 @@ std::vector<std::string> ffmpegArguments(const std::string& source, const std::v
 
 ExitCode runConversion(const std::vector<std::string>& arguments)
 {
+    if (arguments.size() == 2 && arguments[0] == kProbeOption)
+        return runProbe(arguments[1]);
     try {
         const DialectOptions options = parseDialect(arguments);
         const OutputPlan plan = planOutput(options);
@@ -209,7 +224,7 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
             output.emplace(options.destination);
         } catch (const ToolError& error) {
             throw ToolError(ExitConversionFailed,
-                            outputFolder::isFull(options.destination) ? "the disk is full"
+                            diskFullNow(options.destination) ? "the disk is full"
                                                                       : "the output folder cannot be written",
                             error.what());
         }
@@ -235,7 +250,7 @@ ExitCode runConversion(const std::vector<std::string>& arguments)
         // FFmpeg may end well without having written a byte to a full disk.
         if (!toolFiles::isNonEmptyFile(output->path()))
             throw ToolError(ExitConversionFailed,
-                            outputFolder::isFull(options.destination) ? "the disk is full"
+                            diskFullNow(options.destination) ? "the disk is full"
                                                                       : "the conversion gave an empty file",
                             "ffmpeg wrote no data");
         const std::string readBack

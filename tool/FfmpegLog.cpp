@@ -1,6 +1,7 @@
 #include "FfmpegLog.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -106,6 +107,47 @@ std::string codecAfter(const std::string& text, std::size_t at)
 {
     const std::size_t end = text.find_first_of(" ,", at);
     return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// The picture's size and rate in "Video: mpeg4 (...), yuv420p, 320x240 [SAR
+// 1:1 DAR 4:3], 200 kb/s, 25 fps, 25 tbr": the first part of the list that is
+// WxH, and the number before " fps" (else " tbr"). Zero where not found.
+void readPicture(const std::string& text, std::size_t from, int& width, int& height, double& rate)
+{
+    for (std::size_t at = text.find(", ", from); at != std::string::npos; at = text.find(", ", at + 2)) {
+        const char* start = text.c_str() + at + 2;
+        char* end = nullptr;
+        const long w = std::strtol(start, &end, 10);
+        if (end == start || *end != 'x' || w <= 0)
+            continue;
+        const char* second = end + 1;
+        const long h = std::strtol(second, &end, 10);
+        if (end == second || h <= 0 || (*end != '\0' && *end != ' ' && *end != ','))
+            continue;
+        width = int(w);
+        height = int(h);
+        break;
+    }
+    for (const char* unit : {" fps", " tbr"}) {
+        const std::size_t at = text.find(unit, from);
+        if (at == std::string::npos)
+            continue;
+        std::size_t start = at;
+        while (start > 0 && (std::isdigit(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == '.'
+                             || text[start - 1] == 'k'))
+            --start;
+        std::string figure = text.substr(start, at - start);
+        double factor = 1.0;
+        if (!figure.empty() && figure.back() == 'k') {
+            figure.pop_back();
+            factor = 1000.0;
+        }
+        const double value = std::strtod(figure.c_str(), nullptr) * factor;
+        if (value > 0) {
+            rate = value;
+            return;
+        }
+    }
 }
 
 // The number just before the words in "...; 410 frames decoded (419840
@@ -258,6 +300,7 @@ void FfmpegLog::readStream(const std::string& text, Streams& streams)
     } else if (video != std::string::npos && text.find("(attached pic)") == std::string::npos) {
         if (streams.video++ == 0) {
             streams.videoCodec = codecAfter(text, video + 9);
+            readPicture(text, video + 9, streams.width, streams.height, streams.frameRate);
             streams.videoIndex = int(number);
         }
     }

@@ -51,6 +51,10 @@ public:
         return m_onlyAttachedPictures ? none : m_input.videoCodec;
     }
     const std::string& inputAudioCodec() const { return m_input.audioCodec; }
+    // The first picture stream's size and frame rate; 0 where unknown.
+    int inputWidth() const { return m_onlyAttachedPictures ? 0 : m_input.width; }
+    int inputHeight() const { return m_onlyAttachedPictures ? 0 : m_input.height; }
+    double inputFrameRate() const { return m_onlyAttachedPictures ? 0.0 : m_input.frameRate; }
 
     // The same of the first output, as FFmpeg set it up to be written.
     const std::string& outputFormat() const { return m_outputFormat; }
@@ -100,6 +104,9 @@ private:
         int videoIndex = -1; // the first picture stream's
         std::string videoCodec;
         std::string audioCodec;
+        int width = 0;
+        int height = 0;
+        double frameRate = 0.0;
         std::vector<int> seen; // stream numbers described
     };
     void readDescriptions(const std::string& message);

@@ -9,6 +9,8 @@ namespace fs = std::filesystem;
 
 namespace outputFolder {
 
+const char* const kFreeBytesLog = "free on the output's disk: ";
+
 namespace {
 
 fs::path folderOf(const std::string& destination)
@@ -33,6 +35,13 @@ void check(const std::string& destination)
     if (!error && status.type() != fs::file_type::directory)
         throw ToolError(ExitConversionFailed, "the output folder is a file, not a folder");
     // Anything else shows when the temporary file is made.
+}
+
+long long freeBytes(const std::string& destination)
+{
+    std::error_code error;
+    const fs::space_info space = fs::space(folderOf(destination), error);
+    return error ? -1 : (long long)space.available;
 }
 
 bool isFull(const std::string& destination)

@@ -13,4 +13,11 @@ void check(const std::string& destination);
 // failure, while the unfinished file still takes its room.
 bool isFull(const std::string& destination);
 
+// The room left on the folder's disk in bytes; -1 when it cannot be told.
+long long freeBytes(const std::string& destination);
+
+// The log line that says it, after a full disk ended a conversion and
+// before its unfinished file goes: "free on the output's disk: N bytes".
+extern const char* const kFreeBytesLog;
+
 } // namespace outputFolder

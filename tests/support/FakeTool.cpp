@@ -18,6 +18,8 @@
 //   FAKE_TOOL_SIGNAL     when set, the tool ends by this signal instead of exiting
 //   FAKE_TOOL_LOG        file that gets one line per run, appended as the run
 //                        starts: the arguments after the program, tab-separated
+// "-probe FILE" alone (the window reading a file's details) is answered with
+// an error line at once, and neither recorded nor logged.
 // When several tools run at once and each needs its own behaviour, a file
 // beside the source (the value after -i) named as the source plus ".fake" may
 // hold lines NAME=value that set these variables for that run alone ("\n" in a
@@ -126,6 +128,12 @@ void writeAll(const char* text, std::size_t left)
 
 int main(int argc, char** argv)
 {
+    // The window reads each queued file's details through the tool: the
+    // stand-in reads none, at once, and leaves no trace of a run.
+    if (argc == 3 && std::strcmp(argv[1], "-probe") == 0) {
+        std::fputs("error: the stand-in tool reads no details\n", stdout);
+        return 1;
+    }
     applySourceSettings(argc, argv);
     // How it answers a stop is set before its run is logged: a test that
     // stops the runs it sees logged finds each one ready to answer.

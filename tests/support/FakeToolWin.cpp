@@ -133,6 +133,13 @@ int main()
         return 0;
     }
 
+    // The window reads each queued file's details through the tool: the
+    // stand-in reads none, at once, and leaves no trace of a run.
+    if (args.size() == 3 && args[1] == "-probe") {
+        std::fputs("error: the stand-in tool reads no details\n", stdout);
+        return 1;
+    }
+
     applySourceSettings(args);
     if (const char* log = std::getenv("FAKE_TOOL_LOG"))
         appendRunLine(log, args);

@@ -305,3 +305,35 @@ TEST(ProgressFeed, FollowsOutTime)
 }
 
 } // namespace
+
+// The source's picture size and rate, for the window's details: the part of
+// the stream's list that is WxH (never a codec tag or a ratio), and its fps,
+// else its tbr; a cover picture is no picture of the source.
+TEST(FfmpegLogTest, ReadsThePicturesSizeAndRate)
+{
+    const struct {
+        const char* stream;
+        int width;
+        int height;
+        double rate;
+    } cases[] = {
+        {"[info]   Stream #0:0(und): Video: h264 (High) (avc1 / 0x31637661), yuv420p(progressive), 1280x720 [SAR 1:1 "
+         "DAR 16:9], 2014 kb/s, 29.97 fps, 29.97 tbr, 30k tbn (default)",
+         1280, 720, 29.97},
+        {"[info]   Stream #0:0: Video: mpeg4 (Simple Profile) (FMP4 / 0x34504D46), yuv420p, 400x300 [SAR 1:1 DAR 4:3], "
+         "25 tbr, 25 tbn",
+         400, 300, 25},
+        {"[info]   Stream #0:0: Video: rawvideo (Y800 / 0x30303859), gray, 64x48, 1k tbr, 1k tbn", 64, 48, 1000},
+        {"[info]   Stream #0:1: Video: png, rgba(pc), 96x96, 90k tbr, 90k tbn (attached pic)", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stream);
+        FfmpegLog log;
+        log.addLine("[info] Input #0, matroska,webm, from 'file:/in/clip.mkv':");
+        log.addLine("[info]   Duration: 00:00:10.00, start: 0.000000, bitrate: 597 kb/s");
+        log.addLine(c.stream);
+        EXPECT_EQ(log.inputWidth(), c.width);
+        EXPECT_EQ(log.inputHeight(), c.height);
+        EXPECT_DOUBLE_EQ(log.inputFrameRate(), c.rate);
+    }
+}

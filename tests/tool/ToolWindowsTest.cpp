@@ -178,6 +178,33 @@ TEST(ToolOnWindows, ConvertsBetweenNamesInAnyScript)
     EXPECT_GT(fs::file_size(fs::u8path(sound)), 1000u);
 }
 
+// The probe the window reads a queued file's details with: FFmpeg 4.1's
+// description read as 5.1's, a name in any script; a file that is no clip
+// says so.
+TEST(ToolOnWindows, ProbesASource)
+{
+    Folder folder;
+    makeClip(folder.file(kClip), 2);
+    ToolRun run = runProgram({toolPath(), "-probe", folder.file(kClip)});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> lines = linesOf(run.output);
+    for (std::string& line : lines) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+    }
+    ASSERT_EQ(lines.size(), 4u) << run.output;
+    EXPECT_EQ(lines[0], "size: " + std::to_string(fs::file_size(fs::u8path(folder.file(kClip)))));
+    EXPECT_EQ(lines[1].rfind("duration: 2.0", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2], "video: mpeg4 160x120 25.000");
+    EXPECT_EQ(lines[3], "audio: pcm_s16le 22050 1");
+
+    writeAll(folder.file("notes.avi"), "not a clip");
+    run = runProgram({toolPath(), "-probe", folder.file("notes.avi")});
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_FALSE(linesOf(run.output).empty());
+    EXPECT_EQ(linesOf(run.output).back(), "error: the source is not a sound or video file, or it is damaged");
+}
+
 TEST(ToolOnWindows, ReplacesOnlyWithACompleteFile)
 {
     Folder folder;

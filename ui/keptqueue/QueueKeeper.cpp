@@ -70,9 +70,9 @@ void QueueKeeper::watch(QListWidget* list)
     connect(model, &QAbstractItemModel::rowsMoved, this, &QueueKeeper::changed);
     connect(model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-                // A running entry's percentage is not kept: it would rewrite
-                // the queue all through a batch for nothing.
-                if (roles.size() == 1 && roles.first() == QueueProgressRole)
+                // A running entry's percentage and a file's details are not
+                // kept: they would rewrite the queue for nothing.
+                if (roles.size() == 1 && (roles.first() == QueueProgressRole || roles.first() == QueueDetailsRole))
                     return;
                 changed();
             });

@@ -1,5 +1,6 @@
 #include "QueueList.h"
 
+#include "batch/QueueMark.h"
 #include "ui/marks/QueueMarkDelegate.h"
 
 #include <QContextMenuEvent>
@@ -39,7 +40,10 @@ QueueList::QueueList(QWidget* parent)
         applyLargestSize();
     });
     connect(rows, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+                // A file's details are not drawn in its row.
+                if (roles.size() == 1 && roles.first() == QueueDetailsRole)
+                    return;
                 forgetSizes(topLeft.row(), bottomRight.row());
             });
     connect(rows, &QAbstractItemModel::modelReset, this, &QueueList::forgetAllSizes);

@@ -4,6 +4,7 @@
 #include "QueueInsertion.h"
 #include "QueueList.h"
 #include "batch/BatchDriver.h"
+#include "filedetails/FileDetailsQueue.h"
 #include "ui/common/Pictures.h"
 #include "ui/power/DoneNotifier.h"
 #include "ui/power/KeepAwake.h"
@@ -59,6 +60,7 @@ frmMain::frmMain(QWidget* parent)
     createAudioPanel(client);
     createMenus();
     createPowerMenus();
+    connectFileDetails();
     m_queueKeeper = std::make_unique<QueueKeeper>(lstFilename, lstPath);
     retranslateUi();
 
@@ -89,6 +91,7 @@ frmMain::~frmMain()
     lstFilename->model()->disconnect(this);
     lstFilename->disconnect(this);
     m_insertion.reset();
+    m_details.reset();
     m_driver.reset();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/power/PowerAction.h"
 
 #include "engine/AVC.h"
+#include "filedetails/BatchFit.h"
 #include "profiles/ProfileConverter.h"
 #include "profiles/ProfileHost.h"
 #include "ui/common/Prompt.h"
@@ -28,6 +29,7 @@
 #include <optional>
 #include <vector>
 
+class FileDetailsQueue;
 class QAction;
 class QActionGroup;
 class QCheckBox;
@@ -144,6 +146,13 @@ public:
     // Replaces how Open Location hands the folder to the shell.
     void setOpenFolder(std::function<void(const QString& folder)> openFolder);
 
+    // Replaces the question asked before a batch whose outputs may not fit
+    // ("Convert Anyway" answers true), and where free space is read from.
+    void setFitQuestion(std::function<bool(const QString& text)> ask);
+    void setFreeSpaceSource(FreeSpaceSource freeSpace);
+    // Reads the queued files' details in the background.
+    FileDetailsQueue& fileDetails();
+
     // The converter's view of Timer1; tick() delivers a poll tick by hand.
     QtPollTimer& pollTimer();
     // Keeps the queue on disk between runs.
@@ -242,6 +251,9 @@ public:
     QLabel* lblSummary = nullptr;
     // While several run at once: the selected entry's own progress.
     QProgressBar* prgSelected = nullptr;
+    // Below the status, while no reason shows: the selected file's details
+    // and its output's estimated size.
+    QLabel* lblDetails = nullptr;
     // At the panel's foot, while the queue cannot be kept on disk: why.
     QLabel* lblKeptQueue = nullptr;
 
@@ -391,6 +403,11 @@ private:
 
     // The batch as the window shows it: its reactions to what the driver says.
     void connectDriver();
+    // The files' details, the estimate, the fit before a batch and a full
+    // disk during one (frmMainFileDetails.cpp).
+    void connectFileDetails();
+    void showSelectedDetails();
+    bool batchFits();
     // One at a time: the run on AVC1 ended.
     void oneRunEnded(const QPersistentModelIndex& entry, QueueMark mark, const QString& reason, const QString& note);
     // Several at once.
@@ -448,6 +465,10 @@ private:
     // output names, either way.
     std::unique_ptr<BatchDriver> m_driver;
     std::unique_ptr<QueueInsertion> m_insertion;
+    std::unique_ptr<FileDetailsQueue> m_details;
+    std::function<bool(const QString& text)> m_askFits;
+    FreeSpaceSource m_freeSpace;
+    QString m_diskFullMessage; // told once the batch it stopped has ended
     QString m_severalError; // the error that ended the starting, shown to the end
     BatchStatistics m_batch;
     QElapsedTimer m_batchClock;

@@ -74,6 +74,9 @@ void frmMain::imgConvert_Click()
     // Every file would fail: say so once, and start nothing.
     if (!outputFolderUsable())
         return;
+    // Outputs that may not fit are asked about once, before anything starts.
+    if (!batchFits())
+        return;
     if (m_simultaneous > 1)
         startSeveral();
     else

@@ -43,8 +43,9 @@ void frmMain::connectQueueCommands()
     connect(model, &QAbstractItemModel::modelReset, this, &frmMain::queueCommandsChanged);
     connect(model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-                // A running entry's percentage changes neither command.
-                if (roles.size() == 1 && roles.first() == QueueProgressRole)
+                // A running entry's percentage and a file's details change
+                // neither command.
+                if (roles.size() == 1 && (roles.first() == QueueProgressRole || roles.first() == QueueDetailsRole))
                     return;
                 queueCommandsChanged();
             });

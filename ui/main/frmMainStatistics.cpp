@@ -188,4 +188,5 @@ void frmMain::showSelectedReason()
                                                                     : shown;
     lblReason->setText(show ? text : QString());
     lblReason->setVisible(show);
+    showSelectedDetails();
 }

@@ -3,6 +3,7 @@
 // source, and each choice for an output already there; and a batch that runs
 // out of entries while a drop of 10,000 files is still going in.
 #include "MainWindowFixture.h"
+#include "ui/main/PictureButton.h"
 
 #include "ToolHarness.h"
 

@@ -89,6 +89,7 @@ int main(int argc, char** argv)
 
     int failures = 0;
     enum class Step {
+        AwaitDetails,
         Start,
         CatchRunning,
         AwaitEnd,
@@ -98,7 +99,7 @@ int main(int argc, char** argv)
         AwaitCountdown,
         AwaitFolder,
         Done
-    } step = Step::Start;
+    } step = Step::AwaitDetails;
     auto percentAt = [&](int row) {
         const QVariant percent = window.lstFilename->item(row)->data(QueueProgressRole);
         return percent.isValid() ? percent.toInt() : -1;
@@ -107,6 +108,20 @@ int main(int argc, char** argv)
     poll.setInterval(100);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         switch (step) {
+        case Step::AwaitDetails: {
+            // Every file's details in; the concert selected, with the profile
+            // that converts it.
+            bool all = true;
+            for (int row = 0; row < window.lstFilename->count(); ++row)
+                all = all && window.lstFilename->item(row)->data(QueueDetailsRole).isValid();
+            if (!all)
+                break;
+            window.Combo1->setCurrentText(QString::fromLatin1(kProfile));
+            window.lstFilename->setCurrentRow(kStoppedEntry);
+            failures += !shoot(window, docs.filePath(QStringLiteral("file-details.png")));
+            step = Step::Start;
+            break;
+        }
         case Step::Start:
             failures += !shoot(window, docs.filePath(QStringLiteral("main-window.png")));
             window.Combo1->setCurrentText(QString::fromLatin1(kProfile));
