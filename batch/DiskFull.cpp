@@ -2,7 +2,6 @@
 
 #include "SizeText.h"
 
-#include <QCoreApplication>
 
 bool isDiskFullFailure(const QString& reason, const QStringList& log)
 {
@@ -33,7 +32,7 @@ qint64 freeBytesWhenFull(const QStringList& log)
 
 QString diskFullMessage(const QString& folder, quint64 freeBytes)
 {
-    return QCoreApplication::translate("DiskFull", "The disk of %1 is full: %2 free. The batch is stopped; the file "
-                                                   "being converted was not kept.")
-        .arg(folder, sizeText(freeBytes));
+    // Kept as the entry's reason, so in English: translated where it is shown.
+    return QStringLiteral("The disk of %1 is full: %2 free. The batch is stopped; the file being converted was not kept.")
+        .arg(folder, sizeTextInEnglish(freeBytes));
 }

@@ -32,6 +32,7 @@ const char* const kKnown[] = {
     QT_TRANSLATE_NOOP("ReasonText", "files cannot be written to the folder %1"),
     QT_TRANSLATE_NOOP("ReasonText", "%1 is the installed program's own folder"),
     QT_TRANSLATE_NOOP("ReasonText", "%1 is a file, not a folder"),
+    QT_TRANSLATE_NOOP("ReasonText", "The disk of %1 is full: %2 free. The batch is stopped; the file being converted was not kept."),
     // The tool: why a conversion failed.
     QT_TRANSLATE_NOOP("ReasonText", "source file not found"),
     QT_TRANSLATE_NOOP("ReasonText", "the source is a folder, not a file"),
@@ -110,6 +111,11 @@ const char* const kParts[] = {
     QT_TRANSLATE_NOOP("ReasonText", "no duration"),
     QT_TRANSLATE_NOOP("ReasonText", "the %1 format"),
     QT_TRANSLATE_NOOP("ReasonText", "a %1 file"),
+    QT_TRANSLATE_N_NOOP("ReasonText", "%n bytes"),
+    QT_TRANSLATE_NOOP("ReasonText", "%1 KB"),
+    QT_TRANSLATE_NOOP("ReasonText", "%1 MB"),
+    QT_TRANSLATE_NOOP("ReasonText", "%1 GB"),
+    QT_TRANSLATE_NOOP("ReasonText", "%1 TB"),
 };
 
 struct Pattern {

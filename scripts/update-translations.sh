@@ -12,6 +12,6 @@ languages=$(cat translations/languages)
 mkdir -p "$out"
 for language in $languages; do
     "$lupdate" -silent -no-obsolete -locations none -source-language en -target-language "$language" \
-        -extensions cpp,h app batch cli outputfolder reasons settings sourcefolders ui \
+        -extensions cpp,h app batch cli filedetails outputfolder reasons settings sourcefolders ui \
         -ts "$out/reelshift_$language.ts"
 done

@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>BatchFit</name>
+    <message>
+        <source>The converted files need about %1 on the drive of %2, but only %3 is free there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) whose details are not read yet count at their own size, a guess.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BatchReport</name>
     <message>
         <source>Ended</source>
@@ -263,6 +277,17 @@ Código de salida: 0 todos los archivos convertidos (u omitidos), 1 algún archi
     </message>
 </context>
 <context>
+    <name>MediaDetails</name>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its details could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OutputFolder</name>
     <message>
         <source>The output folder does not exist:</source>
@@ -359,6 +384,49 @@ Código de salida: 0 todos los archivos convertidos (u omitidos), 1 algún archi
             <numerusform>El equipo se suspenderá en %n segundo.</numerusform>
             <numerusform>El equipo se suspenderá en %n segundos.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>QueueEntrySpeech</name>
+    <message>
+        <source>paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>running, %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>converted with problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -740,6 +808,59 @@ Código de salida: 0 todos los archivos convertidos (u omitidos), 1 algún archi
         <source>a %1 file</source>
         <translation>un archivo %1</translation>
     </message>
+    <message>
+        <source>The disk of %1 is full: %2 free. The batch is stopped; the file being converted was not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SizeText</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SourceFiles</name>
@@ -777,6 +898,18 @@ Código de salida: 0 todos los archivos convertidos (u omitidos), 1 algún archi
         <source>&amp;System Info...</source>
         <translation>&amp;Información del sistema...</translation>
     </message>
+    <message>
+        <source>Program icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts the system information tool</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmAddFile</name>
@@ -791,6 +924,38 @@ Código de salida: 0 todos los archivos convertidos (u omitidos), 1 algún archi
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive whose folders are shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folders of the drive; the chosen folder&apos;s files are listed beside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files of the chosen folder; Enter or OK adds the selected one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds the selected file to the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes without adding a file</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -866,6 +1031,18 @@ Código de salida: 0 todos los archivos convertidos (u omitidos), 1 algún archi
     <message>
         <source>(The conversion tool wrote no log.)</source>
         <translation>(La herramienta de conversión no escribió ningún registro.)</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s latest conversion: what was run and what the tool wrote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies the whole log</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1366,241 @@ Código de salida: 0 todos los archivos convertidos (u omitidos), 1 algún archi
     <message>
         <source>&amp;System Default</source>
         <translation>&amp;Predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds a file to the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the selected file from the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converts the queued files with the chosen profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available while a conversion runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops the conversion that is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available while no conversion runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selects the file above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selects the file below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files to convert, each with how its latest conversion went. Delete removes the selected file, Enter shows its log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device or format the files are converted for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the converted files go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Location</source>
+        <translation type="unfinished">Abrir ubicación</translation>
+    </message>
+    <message>
+        <source>Shows the output folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Folder...</source>
+        <translation type="unfinished">Elegir carpeta...</translation>
+    </message>
+    <message>
+        <source>Chooses the output folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert Files</source>
+        <translation type="unfinished">Convertir archivos</translation>
+    </message>
+    <message>
+        <source>Used with the profile &quot;Custom Format&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video bitrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The converted files&apos; extension, with &quot;Custom Format&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio codec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio bitrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels, with &quot;Custom Format&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder of the selected file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The conversion&apos;s status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the selected file&apos;s conversion went</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the latest batch went</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected file&apos;s progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Reading the file&apos;s details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its details could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1x%2, %3 fps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codecs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output size: unknown (no length)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output: about %1 (a guess: the profile sets a quality)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output: %1 (bitrates x length)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Norvale Video Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>BatchFit</name>
+    <message>
+        <source>The converted files need about %1 on the drive of %2, but only %3 is free there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) whose details are not read yet count at their own size, a guess.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BatchReport</name>
     <message>
         <source>Ended</source>
@@ -36,7 +50,7 @@
     </message>
     <message>
         <source>Stopping: every running file is being stopped.</source>
-        <translation>Arrêt : toutes les conversions en cours sont arrêtées.</translation>
+        <translation>Arrêt&#xa0;: toutes les conversions en cours sont arrêtées.</translation>
     </message>
 </context>
 <context>
@@ -86,45 +100,45 @@
     <name>CliOptions</name>
     <message>
         <source>Custom Format: the output&apos;s extension</source>
-        <translation>Custom Format : l&apos;extension du fichier de sortie</translation>
+        <translation>Custom Format&#xa0;: l&apos;extension du fichier de sortie</translation>
     </message>
     <message>
         <source>Custom Format: the video codec</source>
-        <translation>Custom Format : le codec vidéo</translation>
+        <translation>Custom Format&#xa0;: le codec vidéo</translation>
     </message>
     <message>
         <source>Custom Format: the video bitrate</source>
-        <translation>Custom Format : le débit vidéo</translation>
+        <translation>Custom Format&#xa0;: le débit vidéo</translation>
     </message>
     <message>
         <source>Custom Format: the frame rate</source>
-        <translation>Custom Format : la fréquence d&apos;images</translation>
+        <translation>Custom Format&#xa0;: la fréquence d&apos;images</translation>
     </message>
     <message>
         <source>Custom Format: the picture size</source>
-        <translation>Custom Format : la taille de l&apos;image</translation>
+        <translation>Custom Format&#xa0;: la taille de l&apos;image</translation>
     </message>
     <message>
         <source>Custom Format: the sound codec</source>
-        <translation>Custom Format : le codec audio</translation>
+        <translation>Custom Format&#xa0;: le codec audio</translation>
     </message>
     <message>
         <source>Custom Format: the sound bitrate</source>
-        <translation>Custom Format : le débit audio</translation>
+        <translation>Custom Format&#xa0;: le débit audio</translation>
     </message>
     <message>
         <source>Custom Format: the sample rate</source>
-        <translation>Custom Format : la fréquence d&apos;échantillonnage</translation>
+        <translation>Custom Format&#xa0;: la fréquence d&apos;échantillonnage</translation>
     </message>
     <message>
         <source>Try &apos;reelshift-cli --help&apos; for more.</source>
-        <translation>Pour en savoir plus, essayez « reelshift-cli --help ».</translation>
+        <translation>Pour en savoir plus, essayez «&#xa0;reelshift-cli --help&#xa0;».</translation>
     </message>
     <message>
         <source>Converts audio and video files with the converter&apos;s profiles, without a window.
 Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage error, 130 stopped (Ctrl+C).</source>
         <translation>Convertit des fichiers audio et vidéo avec les profils du convertisseur, sans fenêtre.
-Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en échec, 2 erreur d&apos;utilisation, 130 arrêt (Ctrl+C).</translation>
+Code de sortie&#xa0;: 0 tous les fichiers convertis (ou ignorés), 1 un fichier en échec, 2 erreur d&apos;utilisation, 130 arrêt (Ctrl+C).</translation>
     </message>
     <message>
         <source>Shows this help.</source>
@@ -144,7 +158,7 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>The folder the converted files go to; it must exist (not needed with --beside-source).</source>
-        <translation>Le dossier où vont les fichiers convertis ; il doit exister (inutile avec --beside-source).</translation>
+        <translation>Le dossier où vont les fichiers convertis&#xa0;; il doit exister (inutile avec --beside-source).</translation>
     </message>
     <message>
         <source>folder</source>
@@ -184,7 +198,7 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>What to do when an output is already there: replace it (default), keep-both (the new one is numbered: &quot;clip (2).mp4.avi&quot;) or skip the file.</source>
-        <translation>Que faire quand un fichier de sortie existe déjà : replace le remplace (par défaut), keep-both conserve les deux (le nouveau est numéroté : « clip (2).mp4.avi »), skip ignore le fichier.</translation>
+        <translation>Que faire quand un fichier de sortie existe déjà&#xa0;: replace le remplace (par défaut), keep-both conserve les deux (le nouveau est numéroté&#xa0;: «&#xa0;clip (2).mp4.avi&#xa0;»), skip ignore le fichier.</translation>
     </message>
     <message>
         <source>Save each converted file in its source&apos;s folder instead of the output folder.</source>
@@ -196,7 +210,7 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>Custom Format: the channels, mono or stereo.</source>
-        <translation>Custom Format : les canaux, mono ou stereo.</translation>
+        <translation>Custom Format&#xa0;: les canaux, mono ou stereo.</translation>
     </message>
     <message>
         <source>files</source>
@@ -204,7 +218,7 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>Files and folders to convert (a folder: its media files).</source>
-        <translation>Fichiers et dossiers à convertir (pour un dossier : ses fichiers multimédias).</translation>
+        <translation>Fichiers et dossiers à convertir (pour un dossier&#xa0;: ses fichiers multimédias).</translation>
     </message>
     <message>
         <source>FILE|FOLDER...</source>
@@ -216,19 +230,19 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>No profile: choose one with --profile (--list-profiles lists them).</source>
-        <translation>Aucun profil : choisissez-en un avec --profile (--list-profiles les liste).</translation>
+        <translation>Aucun profil&#xa0;: choisissez-en un avec --profile (--list-profiles les liste).</translation>
     </message>
     <message>
         <source>No such profile: &quot;%1&quot; (--list-profiles lists them).</source>
-        <translation>Profil inconnu : « %1 » (--list-profiles liste les profils).</translation>
+        <translation>Profil inconnu&#xa0;: «&#xa0;%1&#xa0;» (--list-profiles liste les profils).</translation>
     </message>
     <message>
         <source>--%1 applies to &quot;%2&quot; only.</source>
-        <translation>--%1 s&apos;applique uniquement à « %2 ».</translation>
+        <translation>--%1 s&apos;applique uniquement à «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>--%1 takes one of: %2.</source>
-        <translation>--%1 accepte l&apos;une de ces valeurs : %2.</translation>
+        <translation>--%1 accepte l&apos;une de ces valeurs&#xa0;: %2.</translation>
     </message>
     <message>
         <source>--%1 takes a number above 0.</source>
@@ -244,7 +258,7 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>No output folder: name one with --output.</source>
-        <translation>Aucun dossier de sortie : indiquez-en un avec --output.</translation>
+        <translation>Aucun dossier de sortie&#xa0;: indiquez-en un avec --output.</translation>
     </message>
     <message>
         <source>--jobs takes a whole number from 1 to %1.</source>
@@ -263,26 +277,37 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
 </context>
 <context>
+    <name>MediaDetails</name>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its details could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OutputFolder</name>
     <message>
         <source>The output folder does not exist:</source>
-        <translation>Le dossier de sortie n&apos;existe pas :</translation>
+        <translation>Le dossier de sortie n&apos;existe pas&#xa0;:</translation>
     </message>
     <message>
         <source>The output folder is a file, not a folder:</source>
-        <translation>Le dossier de sortie est un fichier, pas un dossier :</translation>
+        <translation>Le dossier de sortie est un fichier, pas un dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Converted files cannot be written to the output folder:</source>
-        <translation>Impossible d&apos;écrire les fichiers convertis dans le dossier de sortie :</translation>
+        <translation>Impossible d&apos;écrire les fichiers convertis dans le dossier de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>The output folder is the installed program&apos;s own folder, where nothing is written:</source>
-        <translation>Le dossier de sortie est le dossier d&apos;installation du programme, où rien n&apos;est écrit :</translation>
+        <translation>Le dossier de sortie est le dossier d&apos;installation du programme, où rien n&apos;est écrit&#xa0;:</translation>
     </message>
     <message>
         <source>Choose another folder with the Select Folder... button or with Tools &gt; Select Folder..., then convert again.</source>
-        <translation>Choisissez un autre dossier avec le bouton « Choisir le dossier... » ou avec Outils &gt; Choisir le dossier..., puis relancez la conversion.</translation>
+        <translation>Choisissez un autre dossier avec le bouton «&#xa0;Choisir le dossier...&#xa0;» ou avec Outils &gt; Choisir le dossier..., puis relancez la conversion.</translation>
     </message>
 </context>
 <context>
@@ -362,6 +387,49 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
 </context>
 <context>
+    <name>QueueEntrySpeech</name>
+    <message>
+        <source>paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>running, %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>converted with problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1&#xa0;: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QueueFile</name>
     <message>
         <source>only part of it could be written</source>
@@ -372,15 +440,15 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     <name>QueueKeeper</name>
     <message>
         <source>Queue not kept on disk: another copy of the program keeps it.</source>
-        <translation>File d&apos;attente non enregistrée sur le disque : une autre instance du programme l&apos;enregistre.</translation>
+        <translation>File d&apos;attente non enregistrée sur le disque&#xa0;: une autre instance du programme l&apos;enregistre.</translation>
     </message>
     <message>
         <source>Queue not kept on disk: its lock file cannot be made.</source>
-        <translation>File d&apos;attente non enregistrée sur le disque : impossible de créer son fichier de verrouillage.</translation>
+        <translation>File d&apos;attente non enregistrée sur le disque&#xa0;: impossible de créer son fichier de verrouillage.</translation>
     </message>
     <message>
         <source>Queue not kept on disk: %1. Trying again.</source>
-        <translation>File d&apos;attente non enregistrée sur le disque : %1. Nouvelle tentative.</translation>
+        <translation>File d&apos;attente non enregistrée sur le disque&#xa0;: %1. Nouvelle tentative.</translation>
     </message>
 </context>
 <context>
@@ -415,7 +483,7 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>Error: %1 is not defined.</source>
-        <translation>Erreur : %1 n&apos;est pas défini.</translation>
+        <translation>Erreur&#xa0;: %1 n&apos;est pas défini.</translation>
     </message>
     <message>
         <source>Not Supported</source>
@@ -427,15 +495,15 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>Skipped: %1 is already there</source>
-        <translation>Ignoré : %1 existe déjà</translation>
+        <translation>Ignoré&#xa0;: %1 existe déjà</translation>
     </message>
     <message>
         <source>Saved as &quot;%1&quot;: &quot;%2&quot; is already there</source>
-        <translation>Enregistré sous « %1 » : « %2 » existe déjà</translation>
+        <translation>Enregistré sous «&#xa0;%1&#xa0;»&#xa0;: «&#xa0;%2&#xa0;» existe déjà</translation>
     </message>
     <message>
         <source>Saved as &quot;%1&quot;: another file of this batch is saved as &quot;%2&quot;</source>
-        <translation>Enregistré sous « %1 » : un autre fichier de ce lot est enregistré sous « %2 »</translation>
+        <translation>Enregistré sous «&#xa0;%1&#xa0;»&#xa0;: un autre fichier de ce lot est enregistré sous «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
@@ -591,15 +659,15 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>destination is a folder: %1</source>
-        <translation>la destination est un dossier : %1</translation>
+        <translation>la destination est un dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>destination is the source file: %1</source>
-        <translation>la destination est le fichier source : %1</translation>
+        <translation>la destination est le fichier source&#xa0;: %1</translation>
     </message>
     <message>
         <source>destination exists and -y was not given: %1</source>
-        <translation>la destination existe et -y n&apos;a pas été indiqué : %1</translation>
+        <translation>la destination existe et -y n&apos;a pas été indiqué&#xa0;: %1</translation>
     </message>
     <message>
         <source>no container format can write %1 files</source>
@@ -623,7 +691,7 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>invalid value for %1: &apos;%2&apos;</source>
-        <translation>valeur non valide pour %1 : &apos;%2&apos;</translation>
+        <translation>valeur non valide pour %1&#xa0;: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -647,59 +715,59 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>cannot write beside %1: %2</source>
-        <translation>impossible d&apos;écrire à côté de %1 : %2</translation>
+        <translation>impossible d&apos;écrire à côté de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the source ends at %1 of %2: it may be cut off</source>
-        <translation>la source se termine à %1 sur %2 : elle est peut-être tronquée</translation>
+        <translation>la source se termine à %1 sur %2&#xa0;: elle est peut-être tronquée</translation>
     </message>
     <message>
         <source>the source is damaged at %1: some pictures may be broken</source>
-        <translation>la source est endommagée à %1 : certaines images peuvent être abîmées</translation>
+        <translation>la source est endommagée à %1&#xa0;: certaines images peuvent être abîmées</translation>
     </message>
     <message>
         <source>the source is damaged at %1: some of its sound may be broken</source>
-        <translation>la source est endommagée à %1 : une partie du son peut être abîmée</translation>
+        <translation>la source est endommagée à %1&#xa0;: une partie du son peut être abîmée</translation>
     </message>
     <message>
         <source>the source is damaged at %1: parts of it may be missing</source>
-        <translation>la source est endommagée à %1 : certaines parties peuvent manquer</translation>
+        <translation>la source est endommagée à %1&#xa0;: certaines parties peuvent manquer</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3 of %4 written, %5 Hz, %6 ch</source>
-        <translation>relu : %1 flux vidéo et %2 flux audio, %3 sur %4 écrits, %5 Hz, %6 canaux</translation>
+        <translation>relu&#xa0;: %1 flux vidéo et %2 flux audio, %3 sur %4 écrits, %5 Hz, %6 canaux</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3 of %4 written</source>
-        <translation>relu : %1 flux vidéo et %2 flux audio, %3 sur %4 écrits</translation>
+        <translation>relu&#xa0;: %1 flux vidéo et %2 flux audio, %3 sur %4 écrits</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3, %4 Hz, %5 ch</source>
-        <translation>relu : %1 flux vidéo et %2 flux audio, %3, %4 Hz, %5 canaux</translation>
+        <translation>relu&#xa0;: %1 flux vidéo et %2 flux audio, %3, %4 Hz, %5 canaux</translation>
     </message>
     <message>
         <source>read back %1 video and %2 sound streams, %3</source>
-        <translation>relu : %1 flux vidéo et %2 flux audio, %3</translation>
+        <translation>relu&#xa0;: %1 flux vidéo et %2 flux audio, %3</translation>
     </message>
     <message>
         <source>sound written at %1 Hz instead of %2 Hz: the file type plays %3 Hz at another speed</source>
-        <translation>son écrit à %1 Hz au lieu de %2 Hz : ce type de fichier lit %3 Hz à une autre vitesse</translation>
+        <translation>son écrit à %1 Hz au lieu de %2 Hz&#xa0;: ce type de fichier lit %3 Hz à une autre vitesse</translation>
     </message>
     <message>
         <source>sound written with %1 instead of %2: the file type reads it back so</source>
-        <translation>son écrit avec %1 au lieu de %2 : ce type de fichier le relit ainsi</translation>
+        <translation>son écrit avec %1 au lieu de %2&#xa0;: ce type de fichier le relit ainsi</translation>
     </message>
     <message>
         <source>sound written with %1: the file type reads it back so</source>
-        <translation>son écrit avec %1 : ce type de fichier le relit ainsi</translation>
+        <translation>son écrit avec %1&#xa0;: ce type de fichier le relit ainsi</translation>
     </message>
     <message>
         <source>ffmpeg found in the source: %1</source>
-        <translation>ffmpeg a trouvé dans la source : %1</translation>
+        <translation>ffmpeg a trouvé dans la source&#xa0;: %1</translation>
     </message>
     <message>
         <source>ffmpeg read the source up to %1 of the %2 it states</source>
@@ -740,6 +808,59 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
         <source>a %1 file</source>
         <translation>un fichier %1</translation>
     </message>
+    <message>
+        <source>The disk of %1 is full: %2 free. The batch is stopped; the file being converted was not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SizeText</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SourceFiles</name>
@@ -777,6 +898,18 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
         <source>&amp;System Info...</source>
         <translation>Infos &amp;système</translation>
     </message>
+    <message>
+        <source>Program icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts the system information tool</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmAddFile</name>
@@ -791,6 +924,38 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive whose folders are shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folders of the drive; the chosen folder&apos;s files are listed beside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files of the chosen folder; Enter or OK adds the selected one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds the selected file to the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes without adding a file</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -818,7 +983,7 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     <message>
         <source>%1: %2</source>
         <comment>outcome: reason</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -834,27 +999,27 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>Source: %1</source>
-        <translation>Source : %1</translation>
+        <translation>Source&#xa0;: %1</translation>
     </message>
     <message>
         <source>Destination: %1</source>
-        <translation>Destination : %1</translation>
+        <translation>Destination&#xa0;: %1</translation>
     </message>
     <message>
         <source>Command line: %1</source>
-        <translation>Ligne de commande : %1</translation>
+        <translation>Ligne de commande&#xa0;: %1</translation>
     </message>
     <message>
         <source>Outcome: %1</source>
-        <translation>Résultat : %1</translation>
+        <translation>Résultat&#xa0;: %1</translation>
     </message>
     <message>
         <source>Started: %1</source>
-        <translation>Début : %1</translation>
+        <translation>Début&#xa0;: %1</translation>
     </message>
     <message>
         <source>Time taken: %1</source>
-        <translation>Durée : %1</translation>
+        <translation>Durée&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>(%n earlier lines not kept)</source>
@@ -866,6 +1031,18 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     <message>
         <source>(The conversion tool wrote no log.)</source>
         <translation>(L&apos;outil de conversion n&apos;a écrit aucun journal.)</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s latest conversion: what was run and what the tool wrote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies the whole log</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -904,7 +1081,7 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
+        <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -940,21 +1117,21 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>Output Directory: beside each source</source>
-        <translation>Dossier de sortie : à côté de chaque source</translation>
+        <translation>Dossier de sortie&#xa0;: à côté de chaque source</translation>
     </message>
     <message>
         <source>Output Directory:</source>
-        <translation>Dossier de sortie :</translation>
+        <translation>Dossier de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>Tools &gt; Save Beside Each Source is on: each converted file is saved in its source&apos;s own folder.</source>
-        <translation>Outils &gt; Enregistrer à côté de chaque source est activé : chaque fichier converti est enregistré dans le dossier de sa source.</translation>
+        <translation>Outils &gt; Enregistrer à côté de chaque source est activé&#xa0;: chaque fichier converti est enregistré dans le dossier de sa source.</translation>
     </message>
     <message numerus="yes">
         <source>%n files were left in the queue last time. Put them back?</source>
         <translation>
-            <numerusform>%n fichier est resté dans la file d&apos;attente la dernière fois. Le remettre ?</numerusform>
-            <numerusform>%n fichiers sont restés dans la file d&apos;attente la dernière fois. Les remettre ?</numerusform>
+            <numerusform>%n fichier est resté dans la file d&apos;attente la dernière fois. Le remettre&#xa0;?</numerusform>
+            <numerusform>%n fichiers sont restés dans la file d&apos;attente la dernière fois. Les remettre&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -963,7 +1140,7 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>Profile:</source>
-        <translation>Profil :</translation>
+        <translation>Profil&#xa0;:</translation>
     </message>
     <message>
         <source>Video</source>
@@ -1023,19 +1200,19 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>Path:</source>
-        <translation>Chemin :</translation>
+        <translation>Chemin&#xa0;:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>Selected file: %p%</source>
-        <translation>Fichier sélectionné : %p %</translation>
+        <translation>Fichier sélectionné&#xa0;: %p&#xa0;%</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1139,7 +1316,7 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>Last batch: %1</source>
-        <translation>Dernier lot : %1</translation>
+        <translation>Dernier lot&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>File %1 of %n</source>
@@ -1164,23 +1341,23 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     </message>
     <message>
         <source>Elapsed: %1</source>
-        <translation>Temps écoulé : %1</translation>
+        <translation>Temps écoulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Time left: %1</source>
-        <translation>Temps restant : %1</translation>
+        <translation>Temps restant&#xa0;: %1</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation>Échec : %1</translation>
+        <translation>Échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
-        <translation>Arrêté : %1</translation>
+        <translation>Arrêté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Converted with problems: %1</source>
-        <translation>Converti avec des problèmes : %1</translation>
+        <translation>Converti avec des problèmes&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Language</source>
@@ -1189,6 +1366,241 @@ Code de sortie : 0 tous les fichiers convertis (ou ignorés), 1 un fichier en �
     <message>
         <source>&amp;System Default</source>
         <translation>&amp;Langue du système</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds a file to the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the selected file from the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converts the queued files with the chosen profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available while a conversion runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops the conversion that is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available while no conversion runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selects the file above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selects the file below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files to convert, each with how its latest conversion went. Delete removes the selected file, Enter shows its log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device or format the files are converted for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the converted files go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Location</source>
+        <translation type="unfinished">Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Shows the output folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Folder...</source>
+        <translation type="unfinished">Choisir le dossier...</translation>
+    </message>
+    <message>
+        <source>Chooses the output folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert Files</source>
+        <translation type="unfinished">Convertir</translation>
+    </message>
+    <message>
+        <source>Used with the profile &quot;Custom Format&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video bitrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The converted files&apos; extension, with &quot;Custom Format&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio codec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio bitrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels, with &quot;Custom Format&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder of the selected file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The conversion&apos;s status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the selected file&apos;s conversion went</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the latest batch went</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected file&apos;s progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Reading the file&apos;s details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its details could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1x%2, %3 fps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codecs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output size: unknown (no length)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output: about %1 (a guess: the profile sets a quality)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output: %1 (bitrates x length)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Norvale Video Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

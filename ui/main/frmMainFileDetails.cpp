@@ -10,6 +10,7 @@
 #include "engine/ToolFileName.h"
 #include "filedetails/FileDetailsQueue.h"
 #include "filedetails/OutputEstimate.h"
+#include "reasons/ReasonText.h"
 #include "platform/PathSeparator.h"
 #include "platform/ProgramFolder.h"
 #include "ui/common/Twips.h"
@@ -93,7 +94,7 @@ void frmMain::connectFileDetails()
         // Told once the other running files have stopped, outside the
         // converter's event.
         QTimer::singleShot(0, this, [this, message = m_diskFullMessage] {
-            showPrompt(message, kApplicationTitle, QMessageBox::Warning, QMessageBox::Ok);
+            showPrompt(ReasonText::translated(message), kApplicationTitle, QMessageBox::Warning, QMessageBox::Ok);
         });
         m_diskFullMessage.clear();
     });
