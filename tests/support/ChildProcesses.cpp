@@ -26,6 +26,20 @@ std::vector<pid_t> childProcesses()
     return children;
 }
 
+std::vector<pid_t> conversionProcesses()
+{
+    std::vector<pid_t> converting;
+    for (const pid_t pid : childProcesses()) {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline");
+        std::string program, first;
+        std::getline(in, program, '\0');
+        std::getline(in, first, '\0');
+        if (first != "-probe")
+            converting.push_back(pid);
+    }
+    return converting;
+}
+
 namespace {
 
 // The fields of /proc/<pid>/stat after the command name: the state first.

@@ -10,6 +10,11 @@ bool eventually(const std::function<bool()>& condition);
 // The direct children of this test process, as the kernel lists them.
 std::vector<pid_t> childProcesses();
 
+// The children that convert: without the window's readings of its files'
+// details (a tool started with -probe), which may still run at low priority
+// when a batch starts. Linux.
+std::vector<pid_t> conversionProcesses();
+
 // 'R', 'S', 'Z', ... for a process; 0 when it is gone.
 char processState(pid_t pid);
 

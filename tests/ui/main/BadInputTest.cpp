@@ -122,7 +122,7 @@ std::map<std::string, std::string> regularFilesIn(const std::string& folder)
 std::vector<pid_t> runningChildren()
 {
     std::vector<pid_t> running;
-    for (const pid_t pid : childProcesses()) {
+    for (const pid_t pid : conversionProcesses()) {
         if (!hasEnded(pid))
             running.push_back(pid);
     }

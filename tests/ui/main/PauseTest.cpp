@@ -233,7 +233,7 @@ TEST_F(PauseTest, AnEntryThatStartsWhilePausedStartsPaused)
     EXPECT_EQ(w->Label9->text(), "Paused");
     EXPECT_EQ(w->mmuPause->text().remove('&'), "Resume");
     // Suspended so soon that its child may not have started yet.
-    std::vector<pid_t> tools = childProcesses();
+    std::vector<pid_t> tools = conversionProcesses();
     tools.erase(std::remove_if(tools.begin(), tools.end(), [&](pid_t pid) { return hasEnded(pid) || pid == first[2]; }),
                 tools.end());
     ASSERT_EQ(tools.size(), 1u);
@@ -333,7 +333,7 @@ TEST_F(PauseTest, TheRealToolGoesOnWhereItWasWritesTheSameOutputAndAStopLeavesNo
             return !parts.isEmpty() && parts.first().size() > 0;
         })) << "FFmpeg never wrote";
         w->mmuPause->trigger();
-        const std::vector<pid_t> tools = childProcesses();
+        const std::vector<pid_t> tools = conversionProcesses();
         ASSERT_EQ(tools.size(), 1u);
         std::vector<pid_t> group{tools.front()};
         ASSERT_TRUE(eventually([&] {
