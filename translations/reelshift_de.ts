@@ -5,13 +5,13 @@
     <name>BatchFit</name>
     <message>
         <source>The converted files need about %1 on the drive of %2, but only %3 is free there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die konvertierten Dateien benötigen etwa %1 auf dem Laufwerk von %2, dort sind aber nur %3 frei.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) whose details are not read yet count at their own size, a guess.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei, deren Details noch nicht gelesen sind, zählt geschätzt mit ihrer eigenen Größe.</numerusform>
+            <numerusform>%n Dateien, deren Details noch nicht gelesen sind, zählen geschätzt mit ihrer eigenen Größe.</numerusform>
         </translation>
     </message>
 </context>
@@ -280,11 +280,11 @@ Exit-Status: 0 alle Dateien konvertiert (oder ausgelassen), 1 eine Datei fehlges
     <name>MediaDetails</name>
     <message>
         <source>it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
+        <translation>es handelt sich nicht um eine normale Datei</translation>
     </message>
     <message>
         <source>its details could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Dateidetails konnten nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -390,43 +390,43 @@ Exit-Status: 0 alle Dateien konvertiert (oder ausgelassen), 1 eine Datei fehlges
     <name>QueueEntrySpeech</name>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>angehalten</translation>
     </message>
     <message>
         <source>running, %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft, %1 %</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft</translation>
     </message>
     <message>
         <source>converted</source>
-        <translation type="unfinished"></translation>
+        <translation>konvertiert</translation>
     </message>
     <message>
         <source>converted with problems</source>
-        <translation type="unfinished"></translation>
+        <translation>mit Problemen konvertiert</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlgeschlagen</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>gestoppt</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgelassen</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 <context>
@@ -810,56 +810,56 @@ Exit-Status: 0 alle Dateien konvertiert (oder ausgelassen), 1 eine Datei fehlges
     </message>
     <message>
         <source>The disk of %1 is full: %2 free. The batch is stopped; the file being converted was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger von %1 ist voll: noch %2 frei. Der Stapel wurde gestoppt; die gerade konvertierte Datei wurde nicht behalten.</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Bytes</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
     <name>SizeText</name>
     <message numerus="yes">
         <source>%n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Bytes</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -900,15 +900,15 @@ Exit-Status: 0 alle Dateien konvertiert (oder ausgelassen), 1 eine Datei fehlges
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmsymbol</translation>
     </message>
     <message>
         <source>The maker&apos;s web address</source>
-        <translation type="unfinished"></translation>
+        <translation>Webadresse des Herstellers</translation>
     </message>
     <message>
         <source>Starts the system information tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet das Programm für Systeminformationen</translation>
     </message>
 </context>
 <context>
@@ -927,35 +927,35 @@ Exit-Status: 0 alle Dateien konvertiert (oder ausgelassen), 1 eine Datei fehlges
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk</translation>
     </message>
     <message>
         <source>The drive whose folders are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laufwerk, dessen Ordner angezeigt werden</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>The folders of the drive; the chosen folder&apos;s files are listed beside</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ordner des Laufwerks; die Dateien des gewählten Ordners werden daneben aufgelistet</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>The files of the chosen folder; Enter or OK adds the selected one</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien des gewählten Ordners; die Eingabetaste oder OK fügt die ausgewählte hinzu</translation>
     </message>
     <message>
         <source>Adds the selected file to the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt die ausgewählte Datei der Warteschlange hinzu</translation>
     </message>
     <message>
         <source>Closes without adding a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt, ohne eine Datei hinzuzufügen</translation>
     </message>
 </context>
 <context>
@@ -1034,15 +1034,15 @@ Exit-Status: 0 alle Dateien konvertiert (oder ausgelassen), 1 eine Datei fehlges
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>The file&apos;s latest conversion: what was run and what the tool wrote</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Konvertierung der Datei: was ausgeführt wurde und was das Konvertierungsprogramm ausgegeben hat</translation>
     </message>
     <message>
         <source>Copies the whole log</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert das gesamte Protokoll</translation>
     </message>
 </context>
 <context>
@@ -1369,238 +1369,238 @@ Exit-Status: 0 alle Dateien konvertiert (oder ausgelassen), 1 eine Datei fehlges
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Adds a file to the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt der Warteschlange eine Datei hinzu</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Removes the selected file from the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die ausgewählte Datei aus der Warteschlange</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertieren</translation>
     </message>
     <message>
         <source>Converts the queued files with the chosen profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertiert die Dateien in der Warteschlange mit dem gewählten Profil</translation>
     </message>
     <message>
         <source>Not available while a conversion runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar, solange eine Konvertierung läuft</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Stops the conversion that is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppt die laufende Konvertierung</translation>
     </message>
     <message>
         <source>Not available while no conversion runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar, solange keine Konvertierung läuft</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Selects the file above</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Datei darüber aus</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Selects the file below</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Datei darunter aus</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet das Programm</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <source>The files to convert, each with how its latest conversion went. Delete removes the selected file, Enter shows its log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu konvertierenden Dateien, jeweils mit dem Ergebnis ihrer letzten Konvertierung. Entf entfernt die ausgewählte Datei, die Eingabetaste zeigt ihr Protokoll.</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>The device or format the files are converted for</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät oder Format, für das die Dateien konvertiert werden</translation>
     </message>
     <message>
         <source>Output Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner</translation>
     </message>
     <message>
         <source>Where the converted files go</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo die konvertierten Dateien gespeichert werden</translation>
     </message>
     <message>
         <source>Open Location</source>
-        <translation type="unfinished">Ordner öffnen</translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Shows the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt den Ausgabeordner an</translation>
     </message>
     <message>
         <source>Select Folder...</source>
-        <translation type="unfinished">Ordner wählen...</translation>
+        <translation>Ordner wählen...</translation>
     </message>
     <message>
         <source>Chooses the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Ausgabeordner aus</translation>
     </message>
     <message>
         <source>Convert Files</source>
-        <translation type="unfinished">Konvertieren</translation>
+        <translation>Dateien konvertieren</translation>
     </message>
     <message>
         <source>Used with the profile &quot;Custom Format&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird mit dem Profil „Custom Format“ verwendet</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Codec</translation>
     </message>
     <message>
         <source>Video bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Bitrate</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildrate</translation>
     </message>
     <message>
         <source>Frame size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildgröße</translation>
     </message>
     <message>
         <source>The converted files&apos; extension, with &quot;Custom Format&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Endung der konvertierten Dateien, bei „Custom Format“</translation>
     </message>
     <message>
         <source>Audio codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Codec</translation>
     </message>
     <message>
         <source>Audio bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Bitrate</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate</translation>
     </message>
     <message>
         <source>Channels, with &quot;Custom Format&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle, bei „Custom Format“</translation>
     </message>
     <message>
         <source>The folder of the selected file</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner der ausgewählten Datei</translation>
     </message>
     <message>
         <source>Today&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>Heutiges Datum</translation>
     </message>
     <message>
         <source>The conversion&apos;s status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status der Konvertierung</translation>
     </message>
     <message>
         <source>How the selected file&apos;s conversion went</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis der Konvertierung der ausgewählten Datei</translation>
     </message>
     <message>
         <source>How the latest batch went</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis des letzten Stapels</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Selected file&apos;s progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der ausgewählten Datei</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleiste</translation>
     </message>
     <message>
         <source>File details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateidetails</translation>
     </message>
     <message>
         <source>Convert Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem konvertieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Reading the file&apos;s details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateidetails werden gelesen...</translation>
     </message>
     <message>
         <source>Its details could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateidetails konnten nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer: %1</translation>
     </message>
     <message>
         <source>Length unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer unbekannt</translation>
     </message>
     <message>
         <source>%1x%2, %3 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2, %3 fps</translation>
     </message>
     <message>
         <source>Codecs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codecs: %1</translation>
     </message>
     <message>
         <source>Output size: unknown (no length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabegröße: unbekannt (keine Dauer)</translation>
     </message>
     <message>
         <source>Output: about %1 (a guess: the profile sets a quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabegröße: etwa %1 (geschätzt, da das Profil eine Qualität vorgibt)</translation>
     </message>
     <message>
         <source>Output: %1 (bitrates x length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabegröße: %1 (Bitraten x Dauer)</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>Norvale Video Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvale Video Converter</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet</translation>
     </message>
 </context>
 </TS>
