@@ -5,14 +5,14 @@
     <name>BatchFit</name>
     <message>
         <source>The converted files need about %1 on the drive of %2, but only %3 is free there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekonwertowane pliki wymagają około %1 na dysku z folderem %2, ale wolne jest tam tylko %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) whose details are not read yet count at their own size, a guess.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik, którego szczegóły nie zostały jeszcze odczytane, policzono według jego własnego rozmiaru (szacunkowo).</numerusform>
+            <numerusform>%n pliki, których szczegóły nie zostały jeszcze odczytane, policzono według ich własnego rozmiaru (szacunkowo).</numerusform>
+            <numerusform>%n plików, których szczegóły nie zostały jeszcze odczytane, policzono według ich własnego rozmiaru (szacunkowo).</numerusform>
         </translation>
     </message>
 </context>
@@ -287,11 +287,11 @@ Kod wyjścia: 0 — wszystkie pliki przekonwertowane (lub pominięte), 1 — kon
     <name>MediaDetails</name>
     <message>
         <source>it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
         <source>its details could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać jego szczegółów</translation>
     </message>
 </context>
 <context>
@@ -399,43 +399,43 @@ Kod wyjścia: 0 — wszystkie pliki przekonwertowane (lub pominięte), 1 — kon
     <name>QueueEntrySpeech</name>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>wstrzymano</translation>
     </message>
     <message>
         <source>running, %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>konwertowanie, %1%</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>konwertowanie</translation>
     </message>
     <message>
         <source>converted</source>
-        <translation type="unfinished"></translation>
+        <translation>przekonwertowano</translation>
     </message>
     <message>
         <source>converted with problems</source>
-        <translation type="unfinished"></translation>
+        <translation>przekonwertowano z problemami</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>zatrzymano</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięto</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 <context>
@@ -820,58 +820,58 @@ Kod wyjścia: 0 — wszystkie pliki przekonwertowane (lub pominięte), 1 — kon
     </message>
     <message>
         <source>The disk of %1 is full: %2 free. The batch is stopped; the file being converted was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk z folderem %1 jest pełny: wolne %2. Partię zatrzymano; konwertowany plik nie został zachowany.</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtów</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
     <name>SizeText</name>
     <message numerus="yes">
         <source>%n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtów</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -912,15 +912,15 @@ Kod wyjścia: 0 — wszystkie pliki przekonwertowane (lub pominięte), 1 — kon
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona programu</translation>
     </message>
     <message>
         <source>The maker&apos;s web address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres strony internetowej producenta</translation>
     </message>
     <message>
         <source>Starts the system information tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamia narzędzie informacji o systemie</translation>
     </message>
 </context>
 <context>
@@ -939,35 +939,35 @@ Kod wyjścia: 0 — wszystkie pliki przekonwertowane (lub pominięte), 1 — kon
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk</translation>
     </message>
     <message>
         <source>The drive whose folders are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk, którego foldery są wyświetlane</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>The folders of the drive; the chosen folder&apos;s files are listed beside</source>
-        <translation type="unfinished"></translation>
+        <translation>Foldery dysku; pliki wybranego folderu są wyświetlane obok</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>The files of the chosen folder; Enter or OK adds the selected one</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki wybranego folderu; Enter lub OK dodaje wybrany plik</translation>
     </message>
     <message>
         <source>Adds the selected file to the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje wybrany plik do kolejki</translation>
     </message>
     <message>
         <source>Closes without adding a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka okno bez dodawania pliku</translation>
     </message>
 </context>
 <context>
@@ -1047,15 +1047,15 @@ Kod wyjścia: 0 — wszystkie pliki przekonwertowane (lub pominięte), 1 — kon
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik</translation>
     </message>
     <message>
         <source>The file&apos;s latest conversion: what was run and what the tool wrote</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnia konwersja pliku: co zostało uruchomione i co zapisało narzędzie</translation>
     </message>
     <message>
         <source>Copies the whole log</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuje cały dziennik</translation>
     </message>
 </context>
 <context>
@@ -1386,238 +1386,238 @@ Kod wyjścia: 0 — wszystkie pliki przekonwertowane (lub pominięte), 1 — kon
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Adds a file to the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje plik do kolejki</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Removes the selected file from the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa wybrany plik z kolejki</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuj</translation>
     </message>
     <message>
         <source>Converts the queued files with the chosen profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuje pliki z kolejki według wybranego profilu</translation>
     </message>
     <message>
         <source>Not available while a conversion runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedostępne w trakcie konwersji</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Stops the conversion that is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymuje trwającą konwersję</translation>
     </message>
     <message>
         <source>Not available while no conversion runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedostępne, gdy nie trwa konwersja</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>W górę</translation>
     </message>
     <message>
         <source>Selects the file above</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybiera plik powyżej</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>W dół</translation>
     </message>
     <message>
         <source>Selects the file below</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybiera plik poniżej</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka program</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejka</translation>
     </message>
     <message>
         <source>The files to convert, each with how its latest conversion went. Delete removes the selected file, Enter shows its log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki do konwersji wraz z wynikiem ostatniej konwersji każdego z nich. Delete usuwa wybrany plik, Enter wyświetla jego dziennik.</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>The device or format the files are converted for</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie lub format, dla którego pliki są konwertowane</translation>
     </message>
     <message>
         <source>Output Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder wyjściowy</translation>
     </message>
     <message>
         <source>Where the converted files go</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce zapisu przekonwertowanych plików</translation>
     </message>
     <message>
         <source>Open Location</source>
-        <translation type="unfinished">Otwórz lokalizację</translation>
+        <translation>Otwórz lokalizację</translation>
     </message>
     <message>
         <source>Shows the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla folder wyjściowy</translation>
     </message>
     <message>
         <source>Select Folder...</source>
-        <translation type="unfinished">Wybierz folder...</translation>
+        <translation>Wybierz folder...</translation>
     </message>
     <message>
         <source>Chooses the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybiera folder wyjściowy</translation>
     </message>
     <message>
         <source>Convert Files</source>
-        <translation type="unfinished">Konwertuj pliki</translation>
+        <translation>Konwertuj pliki</translation>
     </message>
     <message>
         <source>Used with the profile &quot;Custom Format&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Używane z profilem &quot;Custom Format&quot;</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodek wideo</translation>
     </message>
     <message>
         <source>Video bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepływność wideo</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba klatek na sekundę</translation>
     </message>
     <message>
         <source>Frame size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar klatki</translation>
     </message>
     <message>
         <source>The converted files&apos; extension, with &quot;Custom Format&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerzenie przekonwertowanych plików, z profilem &quot;Custom Format&quot;</translation>
     </message>
     <message>
         <source>Audio codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodek dźwięku</translation>
     </message>
     <message>
         <source>Audio bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepływność dźwięku</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość próbkowania</translation>
     </message>
     <message>
         <source>Channels, with &quot;Custom Format&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały, z profilem &quot;Custom Format&quot;</translation>
     </message>
     <message>
         <source>The folder of the selected file</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder wybranego pliku</translation>
     </message>
     <message>
         <source>Today&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzisiejsza data</translation>
     </message>
     <message>
         <source>The conversion&apos;s status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan konwersji</translation>
     </message>
     <message>
         <source>How the selected file&apos;s conversion went</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik konwersji wybranego pliku</translation>
     </message>
     <message>
         <source>How the latest batch went</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik ostatniej partii</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp</translation>
     </message>
     <message>
         <source>Selected file&apos;s progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp wybranego pliku</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek menu</translation>
     </message>
     <message>
         <source>File details</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły pliku</translation>
     </message>
     <message>
         <source>Convert Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuj mimo to</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Reading the file&apos;s details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytywanie szczegółów pliku...</translation>
     </message>
     <message>
         <source>Its details could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać szczegółów pliku: %1</translation>
     </message>
     <message>
         <source>Length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania: %1</translation>
     </message>
     <message>
         <source>Length unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania nieznany</translation>
     </message>
     <message>
         <source>%1x%2, %3 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2, %3 kl./s</translation>
     </message>
     <message>
         <source>Codecs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodeki: %1</translation>
     </message>
     <message>
         <source>Output size: unknown (no length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar wyjściowy: nieznany (brak czasu trwania)</translation>
     </message>
     <message>
         <source>Output: about %1 (a guess: the profile sets a quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik wyjściowy: około %1 (szacunek: profil określa jakość)</translation>
     </message>
     <message>
         <source>Output: %1 (bitrates x length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik wyjściowy: %1 (przepływności x czas trwania)</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>Norvale Video Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvale Video Converter</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamianie</translation>
     </message>
 </context>
 </TS>

@@ -5,12 +5,12 @@
     <name>BatchFit</name>
     <message>
         <source>The converted files need about %1 on the drive of %2, but only %3 is free there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürülen dosyalar, %2 klasörünün bulunduğu sürücüde yaklaşık %1 yer gerektiriyor, ancak orada yalnızca %3 boş.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) whose details are not read yet count at their own size, a guess.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ayrıntıları henüz okunmamış %n dosya kendi boyutuyla hesaplandı (tahmini).</numerusform>
         </translation>
     </message>
 </context>
@@ -273,11 +273,11 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     <name>MediaDetails</name>
     <message>
         <source>it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
+        <translation>normal bir dosya değil</translation>
     </message>
     <message>
         <source>its details could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ayrıntıları okunamadı</translation>
     </message>
 </context>
 <context>
@@ -381,43 +381,43 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     <name>QueueEntrySpeech</name>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>duraklatıldı</translation>
     </message>
     <message>
         <source>running, %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>dönüştürülüyor, %%1</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>dönüştürülüyor</translation>
     </message>
     <message>
         <source>converted</source>
-        <translation type="unfinished"></translation>
+        <translation>dönüştürüldü</translation>
     </message>
     <message>
         <source>converted with problems</source>
-        <translation type="unfinished"></translation>
+        <translation>sorunlarla dönüştürüldü</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>başarısız</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>durduruldu</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>atlandı</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 <context>
@@ -800,54 +800,54 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>The disk of %1 is full: %2 free. The batch is stopped; the file being converted was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörünün bulunduğu disk dolu: %2 boş. Toplu iş durduruldu; dönüştürülmekte olan dosya saklanmadı.</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bayt</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
     <name>SizeText</name>
     <message numerus="yes">
         <source>%n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bayt</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -888,15 +888,15 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Program simgesi</translation>
     </message>
     <message>
         <source>The maker&apos;s web address</source>
-        <translation type="unfinished"></translation>
+        <translation>Üreticinin web adresi</translation>
     </message>
     <message>
         <source>Starts the system information tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem bilgisi aracını başlatır</translation>
     </message>
 </context>
 <context>
@@ -915,35 +915,35 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücü</translation>
     </message>
     <message>
         <source>The drive whose folders are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörleri gösterilen sürücü</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör</translation>
     </message>
     <message>
         <source>The folders of the drive; the chosen folder&apos;s files are listed beside</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücünün klasörleri; seçilen klasörün dosyaları yanında listelenir</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya</translation>
     </message>
     <message>
         <source>The files of the chosen folder; Enter or OK adds the selected one</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen klasörün dosyaları; Enter veya Tamam seçili dosyayı ekler</translation>
     </message>
     <message>
         <source>Adds the selected file to the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili dosyayı kuyruğa ekler</translation>
     </message>
     <message>
         <source>Closes without adding a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya eklemeden kapatır</translation>
     </message>
 </context>
 <context>
@@ -1021,15 +1021,15 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük</translation>
     </message>
     <message>
         <source>The file&apos;s latest conversion: what was run and what the tool wrote</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyanın son dönüştürmesi: neyin çalıştırıldığı ve aracın ne yazdığı</translation>
     </message>
     <message>
         <source>Copies the whole log</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlüğün tamamını kopyalar</translation>
     </message>
 </context>
 <context>
@@ -1352,238 +1352,238 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Adds a file to the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuyruğa dosya ekler</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Removes the selected file from the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili dosyayı kuyruktan kaldırır</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştür</translation>
     </message>
     <message>
         <source>Converts the queued files with the chosen profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuyruktaki dosyaları seçilen profille dönüştürür</translation>
     </message>
     <message>
         <source>Not available while a conversion runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürme sürerken kullanılamaz</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Stops the conversion that is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışan dönüştürmeyi durdurur</translation>
     </message>
     <message>
         <source>Not available while no conversion runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürme yapılmıyorken kullanılamaz</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı</translation>
     </message>
     <message>
         <source>Selects the file above</source>
-        <translation type="unfinished"></translation>
+        <translation>Üstteki dosyayı seçer</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağı</translation>
     </message>
     <message>
         <source>Selects the file below</source>
-        <translation type="unfinished"></translation>
+        <translation>Alttaki dosyayı seçer</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programı kapatır</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuyruk</translation>
     </message>
     <message>
         <source>The files to convert, each with how its latest conversion went. Delete removes the selected file, Enter shows its log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürülecek dosyalar ve her birinin son dönüştürmesinin sonucu. Delete seçili dosyayı kaldırır, Enter günlüğünü gösterir.</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>The device or format the files are converted for</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaların hangi cihaz veya biçim için dönüştürüleceği</translation>
     </message>
     <message>
         <source>Output Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı klasörü</translation>
     </message>
     <message>
         <source>Where the converted files go</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürülen dosyaların kaydedileceği yer</translation>
     </message>
     <message>
         <source>Open Location</source>
-        <translation type="unfinished">Konumu aç</translation>
+        <translation>Konumu aç</translation>
     </message>
     <message>
         <source>Shows the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı klasörünü gösterir</translation>
     </message>
     <message>
         <source>Select Folder...</source>
-        <translation type="unfinished">Klasör seç...</translation>
+        <translation>Klasör seç...</translation>
     </message>
     <message>
         <source>Chooses the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı klasörünü seçer</translation>
     </message>
     <message>
         <source>Convert Files</source>
-        <translation type="unfinished">Dönüştür</translation>
+        <translation>Dosyaları dönüştür</translation>
     </message>
     <message>
         <source>Used with the profile &quot;Custom Format&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Custom Format&quot; profiliyle kullanılır</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Video kodeki</translation>
     </message>
     <message>
         <source>Video bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Video bit hızı</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kare hızı</translation>
     </message>
     <message>
         <source>Frame size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kare boyutu</translation>
     </message>
     <message>
         <source>The converted files&apos; extension, with &quot;Custom Format&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürülen dosyaların uzantısı, &quot;Custom Format&quot; ile</translation>
     </message>
     <message>
         <source>Audio codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses kodeki</translation>
     </message>
     <message>
         <source>Audio bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses bit hızı</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Örnekleme hızı</translation>
     </message>
     <message>
         <source>Channels, with &quot;Custom Format&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanallar, &quot;Custom Format&quot; ile</translation>
     </message>
     <message>
         <source>The folder of the selected file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili dosyanın klasörü</translation>
     </message>
     <message>
         <source>Today&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugünün tarihi</translation>
     </message>
     <message>
         <source>The conversion&apos;s status</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürmenin durumu</translation>
     </message>
     <message>
         <source>How the selected file&apos;s conversion went</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili dosyanın dönüştürme sonucu</translation>
     </message>
     <message>
         <source>How the latest batch went</source>
-        <translation type="unfinished"></translation>
+        <translation>Son toplu işin sonucu</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>İlerleme</translation>
     </message>
     <message>
         <source>Selected file&apos;s progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili dosyanın ilerlemesi</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü çubuğu</translation>
     </message>
     <message>
         <source>File details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya ayrıntıları</translation>
     </message>
     <message>
         <source>Convert Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Yine de dönüştür</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Reading the file&apos;s details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyanın ayrıntıları okunuyor...</translation>
     </message>
     <message>
         <source>Its details could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyanın ayrıntıları okunamadı: %1</translation>
     </message>
     <message>
         <source>Length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Süre: %1</translation>
     </message>
     <message>
         <source>Length unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Süre bilinmiyor</translation>
     </message>
     <message>
         <source>%1x%2, %3 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2, %3 kare/sn</translation>
     </message>
     <message>
         <source>Codecs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodekler: %1</translation>
     </message>
     <message>
         <source>Output size: unknown (no length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı boyutu: bilinmiyor (süre yok)</translation>
     </message>
     <message>
         <source>Output: about %1 (a guess: the profile sets a quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı: yaklaşık %1 (tahmini: profil bir kalite belirliyor)</translation>
     </message>
     <message>
         <source>Output: %1 (bitrates x length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı: %1 (bit hızları x süre)</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>Norvale Video Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvale Video Converter</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor</translation>
     </message>
 </context>
 </TS>
