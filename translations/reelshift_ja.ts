@@ -5,12 +5,12 @@
     <name>BatchFit</name>
     <message>
         <source>The converted files need about %1 on the drive of %2, but only %3 is free there.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換したファイルには %2 のドライブに約 %1 の空き容量が必要ですが、空き容量は %3 しかありません。</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) whose details are not read yet count at their own size, a guess.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>詳細をまだ読み取っていない %n 件のファイルは、元のファイル サイズで見積もっています（推定）。</numerusform>
         </translation>
     </message>
 </context>
@@ -273,11 +273,11 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     <name>MediaDetails</name>
     <message>
         <source>it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <source>its details could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細を読み取れませんでした</translation>
     </message>
 </context>
 <context>
@@ -381,43 +381,43 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     <name>QueueEntrySpeech</name>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
     <message>
         <source>running, %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>変換中、%1%</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>変換中</translation>
     </message>
     <message>
         <source>converted</source>
-        <translation type="unfinished"></translation>
+        <translation>変換完了</translation>
     </message>
     <message>
         <source>converted with problems</source>
-        <translation type="unfinished"></translation>
+        <translation>変換完了（問題あり）</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1：%2 {1,?}</translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2：%3</translation>
     </message>
 </context>
 <context>
@@ -800,54 +800,54 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>The disk of %1 is full: %2 free. The batch is stopped; the file being converted was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のディスクがいっぱいです：空き容量 %2。バッチを停止しました。変換中だったファイルは保存されていません。</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n バイト</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
     <name>SizeText</name>
     <message numerus="yes">
         <source>%n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n バイト</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -888,15 +888,15 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム アイコン</translation>
     </message>
     <message>
         <source>The maker&apos;s web address</source>
-        <translation type="unfinished"></translation>
+        <translation>開発元の Web アドレス</translation>
     </message>
     <message>
         <source>Starts the system information tool</source>
-        <translation type="unfinished"></translation>
+        <translation>システム情報ツールを起動します</translation>
     </message>
 </context>
 <context>
@@ -915,35 +915,35 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ</translation>
     </message>
     <message>
         <source>The drive whose folders are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを表示するドライブ</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>The folders of the drive; the chosen folder&apos;s files are listed beside</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ内のフォルダー。選択したフォルダーのファイルが横に一覧表示されます</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>The files of the chosen folder; Enter or OK adds the selected one</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダー内のファイル。Enter キーまたは [OK] で選択したファイルを追加します</translation>
     </message>
     <message>
         <source>Adds the selected file to the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルをキューに追加します</translation>
     </message>
     <message>
         <source>Closes without adding a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加せずに閉じます</translation>
     </message>
 </context>
 <context>
@@ -1021,15 +1021,15 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ</translation>
     </message>
     <message>
         <source>The file&apos;s latest conversion: what was run and what the tool wrote</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルの直近の変換：実行した内容とツールの出力</translation>
     </message>
     <message>
         <source>Copies the whole log</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ全体をコピーします</translation>
     </message>
 </context>
 <context>
@@ -1352,238 +1352,238 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>Adds a file to the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをキューに追加します</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Removes the selected file from the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルをキューから削除します</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>変換</translation>
     </message>
     <message>
         <source>Converts the queued files with the chosen profile</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したプロファイルでキュー内のファイルを変換します</translation>
     </message>
     <message>
         <source>Not available while a conversion runs</source>
-        <translation type="unfinished"></translation>
+        <translation>変換中は使用できません</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Stops the conversion that is running</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中の変換を停止します</translation>
     </message>
     <message>
         <source>Not available while no conversion runs</source>
-        <translation type="unfinished"></translation>
+        <translation>変換していないときは使用できません</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ</translation>
     </message>
     <message>
         <source>Selects the file above</source>
-        <translation type="unfinished"></translation>
+        <translation>上のファイルを選択します</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ</translation>
     </message>
     <message>
         <source>Selects the file below</source>
-        <translation type="unfinished"></translation>
+        <translation>下のファイルを選択します</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムを終了します</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>キュー</translation>
     </message>
     <message>
         <source>The files to convert, each with how its latest conversion went. Delete removes the selected file, Enter shows its log.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換するファイルと、それぞれの直近の変換結果。Delete キーで選択したファイルを削除し、Enter キーでそのログを表示します。</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <source>The device or format the files are converted for</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの変換先となるデバイスまたは形式</translation>
     </message>
     <message>
         <source>Output Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダー</translation>
     </message>
     <message>
         <source>Where the converted files go</source>
-        <translation type="unfinished"></translation>
+        <translation>変換したファイルの保存先</translation>
     </message>
     <message>
         <source>Open Location</source>
-        <translation type="unfinished">場所を開く</translation>
+        <translation>場所を開く</translation>
     </message>
     <message>
         <source>Shows the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーを表示します</translation>
     </message>
     <message>
         <source>Select Folder...</source>
-        <translation type="unfinished">フォルダーの選択...</translation>
+        <translation>フォルダーの選択...</translation>
     </message>
     <message>
         <source>Chooses the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーを選択します</translation>
     </message>
     <message>
         <source>Convert Files</source>
-        <translation type="unfinished">ファイルを変換</translation>
+        <translation>ファイルを変換</translation>
     </message>
     <message>
         <source>Used with the profile &quot;Custom Format&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル「Custom Format」で使用します</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>映像コーデック</translation>
     </message>
     <message>
         <source>Video bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>映像ビットレート</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームレート</translation>
     </message>
     <message>
         <source>Frame size</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム サイズ</translation>
     </message>
     <message>
         <source>The converted files&apos; extension, with &quot;Custom Format&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>変換したファイルの拡張子（「Custom Format」使用時）</translation>
     </message>
     <message>
         <source>Audio codec</source>
-        <translation type="unfinished"></translation>
+        <translation>音声コーデック</translation>
     </message>
     <message>
         <source>Audio bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>音声ビットレート</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプリングレート</translation>
     </message>
     <message>
         <source>Channels, with &quot;Custom Format&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル（「Custom Format」使用時）</translation>
     </message>
     <message>
         <source>The folder of the selected file</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルのフォルダー</translation>
     </message>
     <message>
         <source>Today&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>今日の日付</translation>
     </message>
     <message>
         <source>The conversion&apos;s status</source>
-        <translation type="unfinished"></translation>
+        <translation>変換の状態</translation>
     </message>
     <message>
         <source>How the selected file&apos;s conversion went</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルの変換結果</translation>
     </message>
     <message>
         <source>How the latest batch went</source>
-        <translation type="unfinished"></translation>
+        <translation>前回のバッチの結果</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>進行状況</translation>
     </message>
     <message>
         <source>Selected file&apos;s progress</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルの進行状況</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>メニュー バー</translation>
     </message>
     <message>
         <source>File details</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの詳細</translation>
     </message>
     <message>
         <source>Convert Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>このまま変換</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Reading the file&apos;s details...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの詳細を読み取っています...</translation>
     </message>
     <message>
         <source>Its details could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細を読み取れませんでした：%1</translation>
     </message>
     <message>
         <source>Length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ %1</translation>
     </message>
     <message>
         <source>Length unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ不明</translation>
     </message>
     <message>
         <source>%1x%2, %3 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2、%3 fps</translation>
     </message>
     <message>
         <source>Codecs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>コーデック：%1</translation>
     </message>
     <message>
         <source>Output size: unknown (no length)</source>
-        <translation type="unfinished"></translation>
+        <translation>出力サイズ：不明（長さが不明）</translation>
     </message>
     <message>
         <source>Output: about %1 (a guess: the profile sets a quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>出力：約 %1（推定：プロファイルで品質が指定されているため）</translation>
     </message>
     <message>
         <source>Output: %1 (bitrates x length)</source>
-        <translation type="unfinished"></translation>
+        <translation>出力：%1（ビットレート × 長さ）</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>Norvale Video Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvale Video Converter</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>起動中</translation>
     </message>
 </context>
 </TS>

@@ -5,12 +5,12 @@
     <name>BatchFit</name>
     <message>
         <source>The converted files need about %1 on the drive of %2, but only %3 is free there.</source>
-        <translation type="unfinished"></translation>
+        <translation>转换后的文件在 %2 所在的驱动器上约需 %1，但该驱动器上只有 %3 可用空间。</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) whose details are not read yet count at their own size, a guess.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>有 %n 个文件的详细信息尚未读取，按其自身大小估算。</numerusform>
         </translation>
     </message>
 </context>
@@ -273,11 +273,11 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     <name>MediaDetails</name>
     <message>
         <source>it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是普通文件</translation>
     </message>
     <message>
         <source>its details could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取其详细信息</translation>
     </message>
 </context>
 <context>
@@ -381,43 +381,43 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     <name>QueueEntrySpeech</name>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>running, %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>正在转换，%1%</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>正在转换</translation>
     </message>
     <message>
         <source>converted</source>
-        <translation type="unfinished"></translation>
+        <translation>已转换</translation>
     </message>
     <message>
         <source>converted with problems</source>
-        <translation type="unfinished"></translation>
+        <translation>已转换（有问题）</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1：%2 {1,?}</translation>
+        <translation>%1，%2</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2：%3</translation>
     </message>
 </context>
 <context>
@@ -800,54 +800,54 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>The disk of %1 is full: %2 free. The batch is stopped; the file being converted was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 所在的磁盘已满：可用空间 %2。本批次已停止；正在转换的文件未保留。</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 字节</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
     <name>SizeText</name>
     <message numerus="yes">
         <source>%n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 字节</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -888,15 +888,15 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>程序图标</translation>
     </message>
     <message>
         <source>The maker&apos;s web address</source>
-        <translation type="unfinished"></translation>
+        <translation>开发者网址</translation>
     </message>
     <message>
         <source>Starts the system information tool</source>
-        <translation type="unfinished"></translation>
+        <translation>启动系统信息工具</translation>
     </message>
 </context>
 <context>
@@ -915,35 +915,35 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动器</translation>
     </message>
     <message>
         <source>The drive whose folders are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>显示其文件夹的驱动器</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>The folders of the drive; the chosen folder&apos;s files are listed beside</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动器中的文件夹；所选文件夹中的文件列在旁边</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>The files of the chosen folder; Enter or OK adds the selected one</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件夹中的文件；按 Enter 或“确定”添加所选文件</translation>
     </message>
     <message>
         <source>Adds the selected file to the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选文件添加到队列</translation>
     </message>
     <message>
         <source>Closes without adding a file</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭，不添加文件</translation>
     </message>
 </context>
 <context>
@@ -1021,15 +1021,15 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>The file&apos;s latest conversion: what was run and what the tool wrote</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件最近一次转换：运行的命令及工具输出的内容</translation>
     </message>
     <message>
         <source>Copies the whole log</source>
-        <translation type="unfinished"></translation>
+        <translation>复制全部日志</translation>
     </message>
 </context>
 <context>
@@ -1352,238 +1352,238 @@ Exit status: 0 every file converted (or skipped), 1 a file failed, 2 a usage err
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Adds a file to the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>将文件添加到队列</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Removes the selected file from the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>从队列中移除所选文件</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>转换</translation>
     </message>
     <message>
         <source>Converts the queued files with the chosen profile</source>
-        <translation type="unfinished"></translation>
+        <translation>使用所选预设转换队列中的文件</translation>
     </message>
     <message>
         <source>Not available while a conversion runs</source>
-        <translation type="unfinished"></translation>
+        <translation>正在转换时不可用</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Stops the conversion that is running</source>
-        <translation type="unfinished"></translation>
+        <translation>停止正在进行的转换</translation>
     </message>
     <message>
         <source>Not available while no conversion runs</source>
-        <translation type="unfinished"></translation>
+        <translation>未在转换时不可用</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Selects the file above</source>
-        <translation type="unfinished"></translation>
+        <translation>选择上一个文件</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Selects the file below</source>
-        <translation type="unfinished"></translation>
+        <translation>选择下一个文件</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>退出程序</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>队列</translation>
     </message>
     <message>
         <source>The files to convert, each with how its latest conversion went. Delete removes the selected file, Enter shows its log.</source>
-        <translation type="unfinished"></translation>
+        <translation>要转换的文件，以及每个文件最近一次转换的结果。按 Delete 移除所选文件，按 Enter 显示其日志。</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>预设</translation>
     </message>
     <message>
         <source>The device or format the files are converted for</source>
-        <translation type="unfinished"></translation>
+        <translation>文件要转换成的目标设备或格式</translation>
     </message>
     <message>
         <source>Output Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>输出文件夹</translation>
     </message>
     <message>
         <source>Where the converted files go</source>
-        <translation type="unfinished"></translation>
+        <translation>转换后的文件的保存位置</translation>
     </message>
     <message>
         <source>Open Location</source>
-        <translation type="unfinished">打开位置</translation>
+        <translation>打开位置</translation>
     </message>
     <message>
         <source>Shows the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>显示输出文件夹</translation>
     </message>
     <message>
         <source>Select Folder...</source>
-        <translation type="unfinished">选择文件夹...</translation>
+        <translation>选择文件夹...</translation>
     </message>
     <message>
         <source>Chooses the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择输出文件夹</translation>
     </message>
     <message>
         <source>Convert Files</source>
-        <translation type="unfinished">转换文件</translation>
+        <translation>转换文件</translation>
     </message>
     <message>
         <source>Used with the profile &quot;Custom Format&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>用于“Custom Format”预设</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>视频编码器</translation>
     </message>
     <message>
         <source>Video bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>视频比特率</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <source>Frame size</source>
-        <translation type="unfinished"></translation>
+        <translation>画面尺寸</translation>
     </message>
     <message>
         <source>The converted files&apos; extension, with &quot;Custom Format&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>转换后文件的扩展名（用于“Custom Format”）</translation>
     </message>
     <message>
         <source>Audio codec</source>
-        <translation type="unfinished"></translation>
+        <translation>音频编码器</translation>
     </message>
     <message>
         <source>Audio bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>音频比特率</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>采样率</translation>
     </message>
     <message>
         <source>Channels, with &quot;Custom Format&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>声道（用于“Custom Format”）</translation>
     </message>
     <message>
         <source>The folder of the selected file</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件所在的文件夹</translation>
     </message>
     <message>
         <source>Today&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>今天的日期</translation>
     </message>
     <message>
         <source>The conversion&apos;s status</source>
-        <translation type="unfinished"></translation>
+        <translation>转换状态</translation>
     </message>
     <message>
         <source>How the selected file&apos;s conversion went</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件的转换结果</translation>
     </message>
     <message>
         <source>How the latest batch went</source>
-        <translation type="unfinished"></translation>
+        <translation>最近一批次的结果</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>进度</translation>
     </message>
     <message>
         <source>Selected file&apos;s progress</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件的进度</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单栏</translation>
     </message>
     <message>
         <source>File details</source>
-        <translation type="unfinished"></translation>
+        <translation>文件详细信息</translation>
     </message>
     <message>
         <source>Convert Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>仍然转换</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Reading the file&apos;s details...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取文件详细信息...</translation>
     </message>
     <message>
         <source>Its details could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取其详细信息：%1</translation>
     </message>
     <message>
         <source>Length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>时长 %1</translation>
     </message>
     <message>
         <source>Length unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>时长未知</translation>
     </message>
     <message>
         <source>%1x%2, %3 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2，%3 fps</translation>
     </message>
     <message>
         <source>Codecs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器：%1</translation>
     </message>
     <message>
         <source>Output size: unknown (no length)</source>
-        <translation type="unfinished"></translation>
+        <translation>输出大小：未知（无时长）</translation>
     </message>
     <message>
         <source>Output: about %1 (a guess: the profile sets a quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>输出：约 %1（估计值：该预设设定的是质量）</translation>
     </message>
     <message>
         <source>Output: %1 (bitrates x length)</source>
-        <translation type="unfinished"></translation>
+        <translation>输出：%1（比特率 × 时长）</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>Norvale Video Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvale Video Converter</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>正在启动</translation>
     </message>
 </context>
 </TS>
