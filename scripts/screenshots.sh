@@ -7,7 +7,8 @@
 # docs/converted-with-problems.png with the cut download selected, docs/two-at-a-time.png
 # while a batch converts two at a time, docs/paused.png once that batch is
 # paused, docs/when-done-countdown.png as a batch is followed by sleep; and
-# docs/main-window-200.png at 200 % and docs/dark.png on a dark desktop) under
+# docs/main-window-200.png at 200 %, docs/dark.png on a dark desktop and
+# docs/main-window-de.png in German) under
 # Xvfb with the Openbox window manager, from the build in build-tests (or $BUILD).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -61,6 +62,8 @@ XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$prog/take_screenshots" "$root
 # Each with settings of its own: a queue kept by another run would be offered.
 mkdir -p "$work/config-dark" "$work/config-200"
 XDG_CONFIG_HOME=$work/config-dark QT_QPA_PLATFORM=xcb "$prog/take_look_screenshots" "$root/docs/dark.png" "$clips" dark
+mkdir -p "$work/config-de"
+XDG_CONFIG_HOME=$work/config-de QT_QPA_PLATFORM=xcb "$prog/take_look_screenshots" "$root/docs/main-window-de.png" "$clips" de
 exec 4> "$work/display-200"
 Xvfb -displayfd 4 -screen 0 1600x1400x24 -nolisten tcp &
 pids+=($!)

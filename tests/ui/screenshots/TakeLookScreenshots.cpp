@@ -1,10 +1,12 @@
 // Not a test: takes one picture of the main window with a queue that shows
 // every kind of mark, for how the window looks on a scaled screen or a dark
 // desktop, on a running X server:
-//   take_look_screenshots <picture> <clips folder> [dark]
+//   take_look_screenshots <picture> <clips folder> [dark] [LANGUAGE]
 // The scale comes from QT_SCALE_FACTOR; "dark" applies a dark Fusion palette
-// as a dark desktop would. scripts/screenshots.sh runs it.
+// as a dark desktop would; a language code ("de") shows the window in that
+// language. scripts/screenshots.sh runs it.
 #include "batch/QueueMark.h"
+#include "languages/Languages.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/QueueList.h"
 #include "ui/marks/QueueEntryMarks.h"
@@ -46,12 +48,16 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: take_look_screenshots <picture> <clips folder> [dark]\n");
+        std::fprintf(stderr, "usage: take_look_screenshots <picture> <clips folder> [dark] [LANGUAGE]\n");
         return 2;
     }
-    if (argc > 3 && std::strcmp(argv[3], "dark") == 0) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setPalette(darkPalette());
+    for (int i = 3; i < argc; ++i) {
+        if (std::strcmp(argv[i], "dark") == 0) {
+            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+            QApplication::setPalette(darkPalette());
+        } else {
+            Languages::apply(QString::fromLatin1(argv[i]));
+        }
     }
     const QString picture = QString::fromLocal8Bit(argv[1]);
     const QString clips = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
@@ -82,7 +88,7 @@ int main(int argc, char** argv)
             item->setData(QueueProgressRole, 40);
     }
     window.lstFilename->setCurrentRow(3);
-    window.Label9->setText(QStringLiteral("Failed"));
+    window.Label9->setText(QCoreApplication::translate("frmMain", "Failed"));
 
     for (int i = 0; i < 10; ++i) {
         QCoreApplication::processEvents();
