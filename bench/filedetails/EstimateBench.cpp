@@ -31,7 +31,7 @@ bool run(const QString& program, const QStringList& args, QByteArray* output = n
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-struct Clip {
+struct SourceClip {
     const char* name;
     QStringList recipe; // ffmpeg's arguments before the output
 };
@@ -44,7 +44,7 @@ int main()
     const QString tool = QStringLiteral(REAL_TOOL_PATH);
     // Moving pictures (testsrc2 scrolls and changes), a natural-looking
     // picture (mandelbrot zooms) and a sound alone.
-    const Clip clips[] = {
+    const SourceClip clips[] = {
         {"testsrc2 640x480 25 fps + tone, 10 s",
          {"-f", "lavfi", "-i", "testsrc2=s=640x480:r=25:d=10", "-f", "lavfi", "-i", "sine=f=440:d=10:r=44100", "-c:v",
           "mpeg4", "-q:v", "2", "-c:a", "pcm_s16le", "-ac", "2"}},
@@ -57,7 +57,7 @@ int main()
     std::vector<double> bitrateRatios;
     std::vector<double> qualityRatios;
     int index = 0;
-    for (const Clip& clip : clips) {
+    for (const SourceClip& clip : clips) {
         const QString source = folder.filePath(QStringLiteral("clip%1%2").arg(index++).arg(
             QString::fromLatin1(std::strstr(clip.name, "tone 44100") == clip.name ? ".wav" : ".avi")));
         if (!run(QStringLiteral("ffmpeg"),

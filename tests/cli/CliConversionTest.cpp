@@ -2,6 +2,7 @@
 // writes is what was asked for, bad input fails the way the window fails it,
 // Ctrl+C leaves nothing partial, a terminal gets its bars, and the window's
 // settings are read only when asked and never written.
+#include "support/QtText.h"
 #include "CliProcess.h"
 
 #include "ToolHarness.h"
@@ -18,11 +19,6 @@
 #include <set>
 
 namespace {
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 
 // Every process below pid, children first found first.

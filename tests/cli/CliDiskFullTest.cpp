@@ -1,5 +1,6 @@
 // A disk that fills up during a run: a real small disk (a tmpfs in a mount
 // namespace of the test's own, no root needed), the real tool and FFmpeg.
+#include "support/QtText.h"
 #include "CliProcess.h"
 
 #include "ToolHarness.h"
@@ -13,11 +14,6 @@
 namespace {
 
 const QString kWavProfile = QStringLiteral("WAVE Sound (WAV)");
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // Whether unshare can give this test a tmpfs of its own here.
 bool smallDiskPossible(const std::string& folder)

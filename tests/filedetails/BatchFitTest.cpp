@@ -1,5 +1,6 @@
 // Whether a batch's outputs fit on their drives, with a stand-in for the free
 // space (the real one is platform::diskSpace).
+#include "support/QtText.h"
 #include "filedetails/BatchFit.h"
 
 #include "ToolHarness.h"
@@ -12,11 +13,6 @@
 #include <map>
 
 namespace {
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // A sound of the given length, read.
 MediaDetails sound(double seconds)

@@ -1,5 +1,6 @@
 // Files joining a queue get their details from the real tool's probe, in the
 // background, onto their items.
+#include "support/QtText.h"
 #include "filedetails/FileDetailsQueue.h"
 
 #include "ToolHarness.h"
@@ -15,11 +16,6 @@
 #include <fstream>
 
 namespace {
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // Runs the event loop until every entry has its details, or a long while.
 bool waitForDetails(const QStandardItemModel& model)
