@@ -54,8 +54,13 @@ QueueList::QueueList(QWidget* parent)
 QueueList::~QueueList()
 {
     // The rows' model is a child, deleted (and reset) after this part of the
-    // list is gone: its signals must no longer reach it.
+    // list is gone: its signals must no longer reach it, nor the list's other
+    // children that watch it (what the entries say to assistive tools).
     disconnect(model(), nullptr, this, nullptr);
+    for (QObject* child : children()) {
+        if (child != model())
+            disconnect(model(), nullptr, child, nullptr);
+    }
 }
 
 bool QueueList::allRowsMeasured() const
