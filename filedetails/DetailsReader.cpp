@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #include <QTimer>
 
 namespace {
@@ -65,6 +69,13 @@ void DetailsReader::startMore()
         probe->setProcessChannelMode(QProcess::SeparateChannels);
         probe->setStandardInputFile(QProcess::nullDevice());
         probe->setStandardErrorFile(QProcess::nullDevice());
+#ifdef Q_OS_WIN
+        // Detached, as the batch's tools are: a console tool then gets no
+        // console host, which would outlive a killed probe and hold the
+        // window's own output open.
+        probe->setCreateProcessArgumentsModifier(
+            [](QProcess::CreateProcessArguments* arguments) { arguments->flags |= DETACHED_PROCESS; });
+#endif
         ++m_running;
         const quint64 number = id;
         const auto ended = [this, probe, number](bool well) {

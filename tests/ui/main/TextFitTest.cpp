@@ -50,6 +50,9 @@ QStringList cutTexts(QWidget* window, const QString& windowName)
         if (!w->isVisibleTo(window) && w != window)
             continue;
         if (auto* label = qobject_cast<QLabel*>(w)) {
+            // The selected file's folder is the user's own text, however long.
+            if (label->objectName() == QLatin1String("lblPath"))
+                continue;
             const QString text = label->text();
             if (text.isEmpty() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
                 continue;
