@@ -30,6 +30,13 @@ DetailsReader::~DetailsReader()
 {
     for (QProcess* probe : findChildren<QProcess*>()) {
         probe->disconnect(this);
+#ifdef Q_OS_WIN
+        // A probe ended from outside leaves its FFmpeg's console host behind
+        // under Wine, holding our output open: a probe takes well under a
+        // second, so it is let end on its own first.
+        if (probe->waitForFinished(3000))
+            continue;
+#endif
         probe->kill();
         probe->waitForFinished(5000);
     }
