@@ -7,6 +7,7 @@
 // language. scripts/screenshots.sh runs it.
 #include "batch/QueueMark.h"
 #include "languages/Languages.h"
+#include "support/DarkPalette.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/QueueList.h"
 #include "ui/marks/QueueEntryMarks.h"
@@ -21,28 +22,6 @@
 
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-QPalette darkPalette()
-{
-    QPalette p;
-    const QColor window(53, 53, 53), base(35, 35, 35), text(230, 230, 230);
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, window);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, window);
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
-    return p;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
