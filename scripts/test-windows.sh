@@ -16,6 +16,7 @@ jobs=$(nproc)
 build=$root/build-windows
 step() { echo "== $* (at ${SECONDS} s)"; }
 . scripts/ninja-build-dir.sh
+. scripts/build-lock.sh
 
 step "Qt for Windows"
 qt=$(scripts/build-qt-windows.sh | tail -n1)
@@ -67,22 +68,29 @@ setarch "$(uname -m)" -R wine wineboot >/dev/null 2>&1 </dev/null
 # system's font folder, where Windows has Arial.
 ln -sf /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+# Wine's desktop process starts with the first program that needs it and ends
+# a little after the last: started by a test, it holds that test's output,
+# and ctest waits for it (a test of one second took a minute). A program that
+# stays (the wineserver's end ends it) keeps it running from here, started
+# with no output of ours.
+setarch "$(uname -m)" -R wine notepad.exe </dev/null >/dev/null 2>&1 &
 
 status=0
 step "Windows tests under Wine"
 (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 600) || status=$?
 
 step "Built-in profiles through the Windows tool and FFmpeg"
-probe=${REELSHIFT_PROBE_BUILD:-build-tests}
+probe=$(realpath -m "${REELSHIFT_PROBE_BUILD:-build-tests}")
 ninja_build_dir "$probe"
 if [ ! -f "$probe/CMakeCache.txt" ]; then
     cmake -S . -B "$probe" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
       -DCMAKE_UNITY_BUILD=ON -DREELSHIFT_BUILD_TESTS=ON >/dev/null
 fi
-cmake --build "$probe" -j"$jobs" --target tool_conversion_tests
-# And the table of files people have.
-(cd "$probe" && REELSHIFT_WINDOWS_TOOL="$build/bin/avcodec.dll" REELSHIFT_WINDOWS_RUNNER="$build/wine-run" \
-     ctest --output-on-failure -j"$jobs" --timeout 600 -R '^(AllBuiltIn/ProfileConversion|People/SourceTable)\.') || status=$?
+# And the table of files people have. The probe's folder may be another
+# test run's too (scripts/test.sh): each side takes its turn there.
+in_build_locked "$probe" cmake --build . -j"$jobs" --target tool_conversion_tests
+in_build_locked "$probe" env REELSHIFT_WINDOWS_TOOL="$build/bin/avcodec.dll" REELSHIFT_WINDOWS_RUNNER="$build/wine-run" \
+    ctest --output-on-failure -j"$jobs" --timeout 600 -R '^(AllBuiltIn/ProfileConversion|People/SourceTable)\.' || status=$?
 
 step "Windows installer"
 cmake --build "$build" --target windows_installer

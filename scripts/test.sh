@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, and runs every test once, in a
 # build instrumented with AddressSanitizer and UndefinedBehaviorSanitizer
-# (build-sanitize), then the Debian package (scripts/test-package.sh), a short
-# run of every fuzz target (fuzz/run.sh, Clang, in build-fuzz), and the
-# Windows build and its tests under Wine (scripts/test-windows.sh), whose
-# outputs the instrumented build's test program probes.
+# (build-sanitize), then the Debian package (scripts/test-package.sh) and a
+# short run of every fuzz target (fuzz/run.sh, Clang, in build-fuzz). Beside
+# them, from the end of the instrumented build on, the Windows build and its
+# tests under Wine (scripts/test-windows.sh, its lines marked "[windows]"),
+# whose outputs the instrumented build's test program probes: much of their
+# time is spent waiting on Wine, the other side's on its own children, so the
+# two share the cores better than either alone.
 # Exits non-zero when a test fails or a sanitizer reports anything, in a test
 # or in any program a test starts.
 set -euo pipefail
@@ -13,6 +16,7 @@ root=$PWD
 jobs=$(nproc)
 step() { echo "== $* (at ${SECONDS} s)"; }
 . scripts/ninja-build-dir.sh
+. scripts/build-lock.sh
 bash scripts/install-deps.sh --tests
 export QT_QPA_PLATFORM=offscreen
 
@@ -50,15 +54,26 @@ step "Build with the sanitizers (build-sanitize)"
 # (scripts/run.sh) compiles every file alone, so a missing include still
 # shows; the package's (Release) is the optimised build the package test
 # starts. Test discovery runs the test programs during the build, so the
-# reports are watched from here on.
+# reports are watched from here on. LLVM's linker: the test programs are many
+# and large, and it links them in a third of the time.
 ninja_build_dir "$build"
 status=0
+lld=-fuse-ld=lld
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DCMAKE_UNITY_BUILD=ON \
+      -DCMAKE_EXE_LINKER_FLAGS="$lld" -DCMAKE_SHARED_LINKER_FLAGS="$lld" -DCMAKE_MODULE_LINKER_FLAGS="$lld" \
       -DREELSHIFT_SANITIZE=ON -DREELSHIFT_BUILD_TESTS=ON -DREELSHIFT_BUILD_BENCH=ON
 cmake --build "$build" -j"$jobs" || status=$?
+
+# The Windows side from here on, beside the rest. Its probe of the outputs
+# runs ctest in $build too, which it takes turns at (scripts/build-lock.sh).
+step "Windows build and tests under Wine, beside what follows"
+(REELSHIFT_PROBE_BUILD=$build bash scripts/test-windows.sh 2>&1 | sed -u 's/^/[windows] /'
+ exit "${PIPESTATUS[0]}") &
+windows=$!
+
 if [ "$status" = 0 ]; then
     step "Tests"
-    (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 900) || status=$?
+    in_build_locked "$build" ctest --output-on-failure -j"$jobs" --timeout 900 || status=$?
 fi
 
 step "Debian package"
@@ -72,10 +87,9 @@ step "Fuzz targets: a short run of each (build-fuzz)"
 fuzz_status=0
 "${nosan[@]}" bash fuzz/run.sh 3 || fuzz_status=$?
 
-# Its own script, which times its own steps.
-step "Windows build and tests under Wine"
+step "Waiting for the Windows side"
 windows_status=0
-REELSHIFT_PROBE_BUILD=$build bash scripts/test-windows.sh || windows_status=$?
+wait "$windows" || windows_status=$?
 
 show_reports || status=$?
 step "Done"
