@@ -16,7 +16,6 @@ jobs=$(nproc)
 build=$root/build-windows
 step() { echo "== $* (at ${SECONDS} s)"; }
 . scripts/ninja-build-dir.sh
-. scripts/build-lock.sh
 
 step "Qt for Windows"
 qt=$(scripts/build-qt-windows.sh | tail -n1)
@@ -80,17 +79,16 @@ step "Windows tests under Wine"
 (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 600) || status=$?
 
 step "Built-in profiles through the Windows tool and FFmpeg"
-probe=$(realpath -m "${REELSHIFT_PROBE_BUILD:-build-tests}")
+probe=${REELSHIFT_PROBE_BUILD:-build-tests}
 ninja_build_dir "$probe"
 if [ ! -f "$probe/CMakeCache.txt" ]; then
     cmake -S . -B "$probe" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
       -DCMAKE_UNITY_BUILD=ON -DREELSHIFT_BUILD_TESTS=ON >/dev/null
 fi
-# And the table of files people have. The probe's folder may be another
-# test run's too (scripts/test.sh): each side takes its turn there.
-in_build_locked "$probe" cmake --build . -j"$jobs" --target tool_conversion_tests
-in_build_locked "$probe" env REELSHIFT_WINDOWS_TOOL="$build/bin/avcodec.dll" REELSHIFT_WINDOWS_RUNNER="$build/wine-run" \
-    ctest --output-on-failure -j"$jobs" --timeout 600 -R '^(AllBuiltIn/ProfileConversion|People/SourceTable)\.' || status=$?
+cmake --build "$probe" -j"$jobs" --target tool_conversion_tests
+# And the table of files people have.
+(cd "$probe" && REELSHIFT_WINDOWS_TOOL="$build/bin/avcodec.dll" REELSHIFT_WINDOWS_RUNNER="$build/wine-run" \
+     ctest --output-on-failure -j"$jobs" --timeout 600 -R '^(AllBuiltIn/ProfileConversion|People/SourceTable)\.') || status=$?
 
 step "Windows installer"
 cmake --build "$build" --target windows_installer

@@ -2,12 +2,12 @@
 # Installs what is missing, builds everything, and runs every test once, in a
 # build instrumented with AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-sanitize), then the Debian package (scripts/test-package.sh) and a
-# short run of every fuzz target (fuzz/run.sh, Clang, in build-fuzz). Beside
-# them, from the end of the instrumented build on, the Windows build and its
-# tests under Wine (scripts/test-windows.sh, its lines marked "[windows]"),
-# whose outputs the instrumented build's test program probes: much of their
-# time is spent waiting on Wine, the other side's on its own children, so the
-# two share the cores better than either alone.
+# short run of every fuzz target (fuzz/run.sh, Clang, in build-fuzz), and
+# beside these two the Windows build and its tests under Wine
+# (scripts/test-windows.sh, its lines marked "[windows]"), whose outputs the
+# instrumented build's test program probes: much of the Windows side's time
+# is spent waiting on Wine, and the other two fill it. (Beside the Linux
+# tests it would only slow them: they keep both cores busy.)
 # Exits non-zero when a test fails or a sanitizer reports anything, in a test
 # or in any program a test starts.
 set -euo pipefail
@@ -16,7 +16,6 @@ root=$PWD
 jobs=$(nproc)
 step() { echo "== $* (at ${SECONDS} s)"; }
 . scripts/ninja-build-dir.sh
-. scripts/build-lock.sh
 bash scripts/install-deps.sh --tests
 export QT_QPA_PLATFORM=offscreen
 
@@ -64,17 +63,16 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG
       -DREELSHIFT_SANITIZE=ON -DREELSHIFT_BUILD_TESTS=ON -DREELSHIFT_BUILD_BENCH=ON
 cmake --build "$build" -j"$jobs" || status=$?
 
-# The Windows side from here on, beside the rest. Its probe of the outputs
-# runs ctest in $build too, which it takes turns at (scripts/build-lock.sh).
+if [ "$status" = 0 ]; then
+    step "Tests"
+    (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 900) || status=$?
+fi
+
+# The Windows side from here on, beside the package and the fuzz step.
 step "Windows build and tests under Wine, beside what follows"
 (REELSHIFT_PROBE_BUILD=$build bash scripts/test-windows.sh 2>&1 | sed -u 's/^/[windows] /'
  exit "${PIPESTATUS[0]}") &
 windows=$!
-
-if [ "$status" = 0 ]; then
-    step "Tests"
-    in_build_locked "$build" ctest --output-on-failure -j"$jobs" --timeout 900 || status=$?
-fi
 
 step "Debian package"
 package_status=0
