@@ -8,6 +8,7 @@
 # Windows tool and the Windows FFmpeg, each output probed by the Linux test
 # program (from the build in $REELSHIFT_PROBE_BUILD, build-tests unless set;
 # built here when missing), and last the installer (scripts/test-windows-installer.sh).
+# With --build-only, it ends after the build.
 # Expects scripts/install-deps.sh --tests to have run. Exits non-zero when a test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +38,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
 cmake --build "$build" -j"$jobs"
 # The tool finds FFmpeg beside itself, as it would in the program folder.
 ln -sf "$build/ffmpeg/ffmpeg.exe" "$build/bin/ffmpeg.exe"
+[ "${1:-}" != --build-only ] || exit 0
 
 step "Wine prefix"
 export WINEPREFIX=$build/wineprefix
