@@ -60,16 +60,12 @@ step "Build with the sanitizers (build-sanitize)"
 # (scripts/run.sh) compiles every file alone, so a missing include still
 # shows; the package's (Release) is the optimised build the package test
 # starts. Test discovery runs the test programs during the build, so the
-# reports are watched from here on. LLVM's linker: the test programs are many
-# and large, and it links them in a third of the time.
+# reports are watched from here on.
 ninja_build_dir "$build"
 status=0
-lld=-fuse-ld=lld
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DCMAKE_UNITY_BUILD=ON \
-      -DCMAKE_EXE_LINKER_FLAGS="$lld" -DCMAKE_SHARED_LINKER_FLAGS="$lld" -DCMAKE_MODULE_LINKER_FLAGS="$lld" \
       -DREELSHIFT_SANITIZE=ON -DREELSHIFT_BUILD_TESTS=ON -DREELSHIFT_BUILD_BENCH=ON
 cmake --build "$build" -j"$jobs" || status=$?
-
 if [ "$status" = 0 ]; then
     step "Tests"
     (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 900) || status=$?
