@@ -48,18 +48,6 @@ const Value kValues[] = {
     {&ConverterSettings::AudioChannels, &DialectOptions::channels},
 };
 
-bool isDialectName(const std::string& text)
-{
-    static const char* const names[] = {"-i", "-y", "-deinterlace", "-sameq", "-b", "-r", "-s", "-vcodec", "-vtag",
-                                        "-aspect", "-bt", "-f", "-target", "-bufsize", "-g", "-qscale", "-maxrate",
-                                        "-acodec", "-atag", "-ab", "-ar", "-ac"};
-    for (const char* name : names) {
-        if (text == name)
-            return true;
-    }
-    return false;
-}
-
 void checkConverterLine(const std::vector<std::string>& parts)
 {
     if (parts.size() < 3)
@@ -75,7 +63,7 @@ void checkConverterLine(const std::vector<std::string>& parts)
     const std::string tool = !flags.empty() && (flags[0] & 8) ? "/opt/Video Converter/avcodec.dll" : "/opt/avcodec.dll";
     for (std::size_t i = 0; i < std::size(kValues) && 3 + i < parts.size(); ++i) {
         const std::string& value = parts[3 + i];
-        if (value.find_first_of(" \t") != std::string::npos || isDialectName(value))
+        if (value.find_first_of(" \t") != std::string::npos || isDialectOptionName(value))
             return;
         settings.*(kValues[i].setting) = value;
     }

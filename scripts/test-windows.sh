@@ -8,6 +8,7 @@
 # Windows tool and the Windows FFmpeg, each output probed by the Linux test
 # program (from the build in $REELSHIFT_PROBE_BUILD, build-tests unless set;
 # built here when missing), and last the installer (scripts/test-windows-installer.sh).
+# With --build-only, it ends after the build.
 # Expects scripts/install-deps.sh --tests to have run. Exits non-zero when a test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +38,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
 cmake --build "$build" -j"$jobs"
 # The tool finds FFmpeg beside itself, as it would in the program folder.
 ln -sf "$build/ffmpeg/ffmpeg.exe" "$build/bin/ffmpeg.exe"
+[ "${1:-}" != --build-only ] || exit 0
 
 step "Wine prefix"
 export WINEPREFIX=$build/wineprefix
@@ -67,6 +69,12 @@ setarch "$(uname -m)" -R wine wineboot >/dev/null 2>&1 </dev/null
 # system's font folder, where Windows has Arial.
 ln -sf /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+# Wine's desktop process starts with the first program that needs it and ends
+# a little after the last: started by a test, it holds that test's output,
+# and ctest waits for it (a test of one second took a minute). A program that
+# stays (the wineserver's end ends it) keeps it running from here, started
+# with no output of ours.
+setarch "$(uname -m)" -R wine notepad.exe </dev/null >/dev/null 2>&1 &
 
 status=0
 step "Windows tests under Wine"

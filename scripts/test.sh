@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, and runs every test once, in a
 # build instrumented with AddressSanitizer and UndefinedBehaviorSanitizer
-# (build-sanitize), then the Debian package (scripts/test-package.sh), a short
-# run of every fuzz target (fuzz/run.sh, Clang, in build-fuzz), and the
-# Windows build and its tests under Wine (scripts/test-windows.sh), whose
-# outputs the instrumented build's test program probes.
+# (build-sanitize), then the Windows build, then its tests under Wine
+# (scripts/test-windows.sh, their lines marked "[windows]"; the instrumented
+# build's test program probes their outputs) beside the Debian package
+# (scripts/test-package.sh) and a short run of every fuzz target
+# (fuzz/run.sh, Clang, in build-fuzz): much of the Windows tests' time is
+# spent waiting on Wine, and the other two fill it. The rest runs one step at
+# a time: the builds and the Linux tests keep both cores busy, and beside each
+# other they only slow each other down.
 # Exits non-zero when a test fails or a sanitizer reports anything, in a test
 # or in any program a test starts.
 set -euo pipefail
@@ -28,12 +32,18 @@ ASAN_OPTIONS+=":detect_stack_use_after_return=1:check_initialization_order=1:str
 export UBSAN_OPTIONS="log_path=$reports/report:halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 
+# LeakSanitizer's notice that a thread ended while it stopped them all for
+# its look at the memory is shown, but is not a finding.
 show_reports() {
     local found=0 f
     for f in "$reports"/report.*; do
         [ -e "$f" ] || continue
-        found=1
-        echo "---- sanitizer report $(basename "$f")"
+        if grep -qv -e '^$' -e 'Unable to get registers from thread' "$f"; then
+            found=1
+            echo "---- sanitizer report $(basename "$f")"
+        else
+            echo "---- sanitizer notice $(basename "$f")"
+        fi
         cat "$f"
     done
     if [ "$found" = 1 ]; then
@@ -61,6 +71,17 @@ if [ "$status" = 0 ]; then
     (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 900) || status=$?
 fi
 
+step "Windows build"
+windows_status=0
+bash scripts/test-windows.sh --build-only || windows_status=$?
+windows=
+if [ "$windows_status" = 0 ]; then
+    step "Windows tests under Wine, beside what follows"
+    (REELSHIFT_PROBE_BUILD=$build bash scripts/test-windows.sh 2>&1 | sed -u 's/^/[windows] /'
+     exit "${PIPESTATUS[0]}") &
+    windows=$!
+fi
+
 step "Debian package"
 package_status=0
 # Neither the package's build nor the fuzz targets' (Clang's own runtime,
@@ -72,10 +93,10 @@ step "Fuzz targets: a short run of each (build-fuzz)"
 fuzz_status=0
 "${nosan[@]}" bash fuzz/run.sh 3 || fuzz_status=$?
 
-# Its own script, which times its own steps.
-step "Windows build and tests under Wine"
-windows_status=0
-REELSHIFT_PROBE_BUILD=$build bash scripts/test-windows.sh || windows_status=$?
+if [ -n "$windows" ]; then
+    step "Waiting for the Windows tests"
+    wait "$windows" || windows_status=$?
+fi
 
 show_reports || status=$?
 step "Done"

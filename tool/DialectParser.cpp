@@ -46,12 +46,12 @@ const std::map<std::string, bool DialectOptions::*>& switchOptions()
     return options;
 }
 
-bool isOptionName(const std::string& token)
-{
-    return token == "-i" || valueOptions().count(token) || switchOptions().count(token);
-}
-
 } // namespace
+
+bool isDialectOptionName(const std::string& argument)
+{
+    return argument == "-i" || valueOptions().count(argument) || switchOptions().count(argument);
+}
 
 DialectOptions parseDialect(const std::vector<std::string>& arguments)
 {
@@ -60,7 +60,7 @@ DialectOptions parseDialect(const std::vector<std::string>& arguments)
 
     DialectOptions options;
     options.destination = arguments.back();
-    if (isOptionName(options.destination))
+    if (isDialectOptionName(options.destination))
         throw ToolError(ExitBadArguments, "no destination file given");
 
     bool sourceGiven = false;
@@ -80,7 +80,7 @@ DialectOptions parseDialect(const std::vector<std::string>& arguments)
         }
         if (auto v = valueOptions().find(token); v != valueOptions().end()) {
             // A blank value splits into nothing: the option then stands alone.
-            if (i + 1 < end && !isOptionName(arguments[i + 1]))
+            if (i + 1 < end && !isDialectOptionName(arguments[i + 1]))
                 options.*(v->second) = arguments[++i];
             else
                 (options.*(v->second)).clear();

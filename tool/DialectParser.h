@@ -10,3 +10,6 @@
 // destination) counts as not given. Throws ToolError (bad arguments) for an
 // unknown option, a stray argument, or a missing source or destination.
 DialectOptions parseDialect(const std::vector<std::string>& arguments);
+
+// Whether the parser takes this argument for one of its options (-i included).
+bool isDialectOptionName(const std::string& argument);
