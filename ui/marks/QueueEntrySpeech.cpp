@@ -25,7 +25,8 @@ QueueEntrySpeech::QueueEntrySpeech(QListWidget* list)
 QString QueueEntrySpeech::spokenText(const QModelIndex& index)
 {
     const QString name = QueueMarkDelegate::oneLine(index.data(Qt::DisplayRole).toString());
-    const QString reason = index.data(QueueReasonRole).toString();
+    // Kept in English; said, as shown, in the window's language.
+    const QString reason = spokenDescription(index);
     QString state;
     switch (queueMarkFrom(index.data(QueueMarkRole))) {
     case QueueMark::None:
