@@ -2,6 +2,7 @@
 
 #include "OutputEstimate.h"
 
+#include "batch/OutputDestination.h"
 #include "batch/SizeText.h"
 
 #include <QCoreApplication>
@@ -30,32 +31,28 @@ QString existingFolder(QString folder)
 std::vector<DriveShortfall> drivesShort(const std::vector<FitEntry>& entries, const ProfileEntry& profile,
                                         const CustomProfile& custom, const FreeSpaceSource& freeSpace)
 {
-    struct Drive {
-        DriveShortfall figures;
-        bool known = false;
-    };
-    std::vector<Drive> drives;
+    std::vector<DriveShortfall> drives;
     QHash<QString, std::size_t> byName;   // drive -> its place in drives
     QHash<QString, QString> driveOfFolder; // asked once a folder
     for (const FitEntry& entry : entries) {
         QString drive = driveOfFolder.value(entry.outputFolder);
         if (!driveOfFolder.contains(entry.outputFolder)) {
-            const platform::DiskSpace space
-                = freeSpace(QFile::encodeName(existingFolder(entry.outputFolder)).toStdString());
+            // A root is kept as "" (or "C:"): its own drive is asked.
+            const QString folder = folderToCheck(entry.outputFolder);
+            const platform::DiskSpace space = freeSpace(QFile::encodeName(existingFolder(folder)).toStdString());
             drive = space.known ? QString::fromStdString(space.drive) : QString();
             driveOfFolder.insert(entry.outputFolder, drive);
             if (space.known && !byName.contains(drive)) {
                 byName.insert(drive, drives.size());
-                Drive added;
-                added.known = true;
-                added.figures.folder = QDir::toNativeSeparators(entry.outputFolder);
-                added.figures.free = space.freeBytes;
+                DriveShortfall added;
+                added.folder = QDir::toNativeSeparators(folder);
+                added.free = space.freeBytes;
                 drives.push_back(added);
             }
         }
         if (!byName.contains(drive))
             continue; // a folder that cannot be looked at fails as its file starts
-        DriveShortfall& figures = drives[byName.value(drive)].figures;
+        DriveShortfall& figures = drives[byName.value(drive)];
         const OutputEstimate estimate
             = entry.details ? estimateOutput(*entry.details, profile, custom) : OutputEstimate();
         if (estimate.known) {
@@ -67,9 +64,9 @@ std::vector<DriveShortfall> drivesShort(const std::vector<FitEntry>& entries, co
         // An unreadable file fails at once and writes nothing.
     }
     std::vector<DriveShortfall> short_;
-    for (const Drive& drive : drives) {
-        if (drive.figures.needed > drive.figures.free)
-            short_.push_back(drive.figures);
+    for (const DriveShortfall& drive : drives) {
+        if (drive.needed > drive.free)
+            short_.push_back(drive);
     }
     return short_;
 }

@@ -24,10 +24,7 @@ qt=$(scripts/build-qt-windows.sh | tail -n1)
 step "Windows build (build-windows)"
 # Qt's own toolchain file finds that Qt and loads ours for the compilers.
 toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
-ninja_build_dir "$build"
-if ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$build/CMakeCache.txt" 2>/dev/null; then
-    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
-fi
+ninja_build_dir "$build" "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain"
 # Unoptimised and without debug information: the quickest build; FFmpeg does
 # the heavy work of a conversion. The installer quickly made, not smallest.
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \

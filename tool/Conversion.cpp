@@ -150,11 +150,10 @@ std::string checkOutput(HeldFfmpeg& reader, const DialectOptions& options, const
 // still takes its room; when it is, the log says how much was left then.
 bool diskFullNow(const std::string& destination)
 {
-    if (!outputFolder::isFull(destination))
+    unsigned long long free = 0;
+    if (!outputFolder::isFull(destination, free))
         return false;
-    const long long free = outputFolder::freeBytes(destination);
-    if (free >= 0)
-        status::log(outputFolder::kFreeBytesLog + std::to_string(free) + " bytes");
+    status::log(outputFolder::kFreeBytesLog + std::to_string(free) + " bytes");
     return true;
 }
 

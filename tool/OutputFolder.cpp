@@ -37,17 +37,11 @@ void check(const std::string& destination)
     // Anything else shows when the temporary file is made.
 }
 
-long long freeBytes(const std::string& destination)
+bool isFull(const std::string& destination, unsigned long long& freeBytes)
 {
     std::error_code error;
     const fs::space_info space = fs::space(folderOf(destination), error);
-    return error ? -1 : (long long)space.available;
-}
-
-bool isFull(const std::string& destination)
-{
-    std::error_code error;
-    const fs::space_info space = fs::space(folderOf(destination), error);
+    freeBytes = error ? 0 : space.available;
     // File systems of the kernel (/sys, /proc) report no room at all.
     return !error && space.capacity > 0 && space.available < fullBelowBytes;
 }

@@ -9,12 +9,10 @@ namespace outputFolder {
 // not a folder.
 void check(const std::string& destination);
 
-// Whether the folder's disk has no room left to speak of. Asked after a
-// failure, while the unfinished file still takes its room.
-bool isFull(const std::string& destination);
-
-// The room left on the folder's disk in bytes; -1 when it cannot be told.
-long long freeBytes(const std::string& destination);
+// Whether the folder's disk has no room left to speak of, and the room left
+// in bytes (in freeBytes). Asked after a failure, while the unfinished file
+// still takes its room.
+bool isFull(const std::string& destination, unsigned long long& freeBytes);
 
 // The log line that says it, after a full disk ended a conversion and
 // before its unfinished file goes: "free on the output's disk: N bytes".

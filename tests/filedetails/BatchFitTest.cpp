@@ -85,4 +85,12 @@ TEST(BatchFit, EachDriveIsCountedByItself)
     entries = {{q(near.path()), source, &unreadable}};
     drives[near.path()].freeBytes = 0;
     EXPECT_TRUE(drivesShort(entries, mp3, CustomProfile(), freeSpace).empty());
+
+    // A file at the root saved beside itself: the queue keeps that folder as
+    // "", and the root's drive is the one asked.
+    drives["/"] = {true, 0, "root"};
+    entries = {{QString(), source, &minute}};
+    const std::vector<DriveShortfall> root = drivesShort(entries, mp3, CustomProfile(), freeSpace);
+    ASSERT_EQ(root.size(), 1u);
+    EXPECT_EQ(root[0].folder, QStringLiteral("/"));
 }

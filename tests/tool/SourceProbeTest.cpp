@@ -13,19 +13,7 @@ std::vector<std::string> probeLines(const std::string& source, int& exitCode)
 {
     const ProcessResult run = runProgram({toolPath(), "-probe", source});
     exitCode = run.exitCode;
-    std::vector<std::string> lines;
-    std::string line;
-    for (const char c : run.output) {
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
+    return linesOf(run.output);
 }
 
 std::string sizeLine(const std::string& path)

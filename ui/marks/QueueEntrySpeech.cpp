@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QVector>
 
 QueueEntrySpeech::QueueEntrySpeech(QListWidget* list)
     : QObject(list)
@@ -25,7 +26,8 @@ QueueEntrySpeech::QueueEntrySpeech(QListWidget* list)
 QString QueueEntrySpeech::spokenText(const QModelIndex& index)
 {
     const QString name = QueueMarkDelegate::oneLine(index.data(Qt::DisplayRole).toString());
-    const QString reason = index.data(QueueReasonRole).toString();
+    // Kept in English; said, as shown, in the window's language.
+    const QString reason = spokenDescription(index);
     QString state;
     switch (queueMarkFrom(index.data(QueueMarkRole))) {
     case QueueMark::None:
@@ -78,6 +80,7 @@ void QueueEntrySpeech::update(int first, int last, bool announce)
     last = qMin(last, m_list->count() - 1);
     if (first > last)
         return;
+    QVector<int> changedRows;
     {
         const QSignalBlocker quiet(m_list->model());
         for (int row = first; row <= last; ++row) {
@@ -85,15 +88,23 @@ void QueueEntrySpeech::update(int first, int last, bool announce)
             const QModelIndex index = m_list->model()->index(row, 0);
             const QString text = spokenText(index);
             const QString description = spokenDescription(index);
-            if (item->data(Qt::AccessibleTextRole).toString() != text)
+            bool changed = false;
+            if (item->data(Qt::AccessibleTextRole).toString() != text) {
                 item->setData(Qt::AccessibleTextRole, text);
-            if (item->data(Qt::AccessibleDescriptionRole).toString() != description)
+                changed = true;
+            }
+            if (item->data(Qt::AccessibleDescriptionRole).toString() != description) {
                 item->setData(Qt::AccessibleDescriptionRole, description);
+                changed = true;
+            }
+            if (changed)
+                changedRows.append(row);
         }
     }
-    // New rows are announced by the list itself.
+    // New rows are announced by the list itself; a row whose words stayed
+    // (a tick that changed nothing said) is not announced again.
     if (announce && QAccessible::isActive()) {
-        for (int row = first; row <= last; ++row) {
+        for (int row : qAsConst(changedRows)) {
             QAccessibleEvent changed(m_list, QAccessible::NameChanged);
             changed.setChild(row);
             QAccessible::updateAccessibility(&changed);

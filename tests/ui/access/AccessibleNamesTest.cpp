@@ -2,6 +2,7 @@
 // drawn buttons are buttons, and each queue entry says how it went.
 #include "MainWindowFixture.h"
 #include "WindowWalk.h"
+#include "support/PseudoTranslator.h"
 
 #include "ui/dialogs/frmAbout.h"
 #include "ui/dialogs/frmAddFile.h"
@@ -142,4 +143,24 @@ TEST_F(AccessibleNames, QueueEntriesSpeakTheirMarkAndReason)
     list->item(5)->setData(QueueProgressRole, QVariant());
     list->item(5)->setData(QueuePausedRole, QVariant());
     EXPECT_EQ(spoken(5), "f.avi, converted");
+}
+
+// The reason is kept in English; it is said in the window's language, as its
+// tooltip shows it.
+TEST_F(AccessibleNames, AQueueEntrysReasonIsSaidInTheWindowsLanguage)
+{
+    auto w = openWindow();
+    queue(*w, {"clip.mp4"});
+    QListWidgetItem* item = w->lstFilename->item(0);
+    PseudoTranslator pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    setQueueMark(item, QueueMark::Failed, QStringLiteral("the source has no sound"));
+
+    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(w->lstFilename)->child(0);
+    const QString reason = PseudoTranslator::lengthened(QStringLiteral("the source has no sound"));
+    const QString name = entry->text(QAccessible::Name);
+    const QString description = entry->text(QAccessible::Description);
+    QCoreApplication::removeTranslator(&pseudo);
+    EXPECT_EQ(description, reason);
+    EXPECT_TRUE(name.contains(reason)) << name.toStdString();
 }

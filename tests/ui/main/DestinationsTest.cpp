@@ -3,19 +3,16 @@
 // source, and each choice for an output already there; and a batch that runs
 // out of entries while a drop of 10,000 files is still going in.
 #include "MainWindowFixture.h"
-#include "ui/main/PictureButton.h"
 
 #include "ToolHarness.h"
 
 #include "batch/OutputDestination.h"
 #include "outputfolder/InstalledProgram.h"
 #include "ui/keptqueue/KeptExtras.h"
-#include "ui/main/PictureButton.h"
 #include "ui/keptqueue/QueueFile.h"
 #include "ui/keptqueue/QueueKeeper.h"
 #include "ui/main/PictureButton.h"
 #include "ui/marks/QueueMarkDelegate.h"
-#include "ui/main/PictureButton.h"
 
 #include <QAction>
 #include <QComboBox>
