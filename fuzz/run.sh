@@ -13,7 +13,11 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(command_line dialect ffmpeg_log tool_output queue_file run_log)
 
-cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+# A unity build (the sources of each library compiled a few at a time as one
+# unit): the same instrumented code in about half the time.
+. scripts/ninja-build-dir.sh
+ninja_build_dir build-fuzz
+cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 mkdir -p build-fuzz/findings

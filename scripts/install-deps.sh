@@ -27,6 +27,7 @@ if [ "${1:-}" = "--tests" ]; then
         dpkg-dev ninja-build nsis
         file lintian desktop-file-utils appstream
         clang libclang-rt-14-dev # the fuzz targets: Clang with libFuzzer and the sanitizers
+        lld # links the instrumented test build in about half the time
         dbus-daemon # the private bus the power tests start
         parallel # GNU parallel: reelshift-cli spread over "machines"
     )

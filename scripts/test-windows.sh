@@ -34,7 +34,15 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
       -DREELSHIFT_INSTALLER_COMPRESSOR=zlib >/dev/null
 cmake --build "$build" -j"$jobs"
 # The tool finds FFmpeg beside itself, as it would in the program folder.
-ln -sf "$build/ffmpeg/ffmpeg.exe" "$build/bin/ffmpeg.exe"
+# The tests' copy has its sections at page boundaries in the file too: Wine
+# then maps them where it otherwise reads all 64 MB at each start (0.27 s
+# of CPU, 0.12 s so), and FFmpeg starts a few hundred times here. The same
+# code and data; the installer ships the file as fetched, and its test runs that.
+ffmpeg_copy=$build/bin/ffmpeg.exe
+if [ -L "$ffmpeg_copy" ] || [ ! -f "$ffmpeg_copy" ] || [ "$build/ffmpeg/ffmpeg.exe" -nt "$ffmpeg_copy" ]; then
+    rm -f "$ffmpeg_copy"
+    x86_64-w64-mingw32-objcopy --file-alignment 4096 "$build/ffmpeg/ffmpeg.exe" "$ffmpeg_copy"
+fi
 [ "${1:-}" != --build-only ] || exit 0
 
 step "Wine prefix"

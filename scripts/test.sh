@@ -61,9 +61,13 @@ step "Build with the sanitizers (build-sanitize)"
 # shows; the package's (Release) is the optimised build the package test
 # starts. Test discovery runs the test programs during the build, so the
 # reports are watched from here on.
+# LLVM's linker: the instrumented programs linked in half the time. (Linked
+# at a fixed address as well, each start of a test program took half the
+# CPU, but LeakSanitizer then took Qt's thread data for lost now and then.)
 ninja_build_dir "$build"
 status=0
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DCMAKE_UNITY_BUILD=ON \
+      -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
       -DREELSHIFT_SANITIZE=ON -DREELSHIFT_BUILD_TESTS=ON -DREELSHIFT_BUILD_BENCH=ON
 cmake --build "$build" -j"$jobs" || status=$?
 if [ "$status" = 0 ]; then
