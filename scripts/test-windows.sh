@@ -38,11 +38,9 @@ cmake --build "$build" -j"$jobs"
 # then maps them where it otherwise reads all 64 MB at each start (0.27 s
 # of CPU, 0.12 s so), and FFmpeg starts a few hundred times here. The same
 # code and data; the installer ships the file as fetched, and its test runs that.
-ffmpeg_copy=$build/bin/ffmpeg.exe
-if [ -L "$ffmpeg_copy" ] || [ ! -f "$ffmpeg_copy" ] || [ "$build/ffmpeg/ffmpeg.exe" -nt "$ffmpeg_copy" ]; then
-    rm -f "$ffmpeg_copy"
-    x86_64-w64-mingw32-objcopy --file-alignment 4096 "$build/ffmpeg/ffmpeg.exe" "$ffmpeg_copy"
-fi
+# Made afresh each time (a second): npm dates every file it unpacks alike.
+rm -f "$build/bin/ffmpeg.exe"
+x86_64-w64-mingw32-objcopy --file-alignment 4096 "$build/ffmpeg/ffmpeg.exe" "$build/bin/ffmpeg.exe"
 [ "${1:-}" != --build-only ] || exit 0
 
 step "Wine prefix"
