@@ -23,11 +23,9 @@ QueueEntrySpeech::QueueEntrySpeech(QListWidget* list)
     updateAll();
 }
 
-QString QueueEntrySpeech::spokenText(const QModelIndex& index)
+QString QueueEntrySpeech::spokenText(const QModelIndex& index, const QString& reason)
 {
     const QString name = QueueMarkDelegate::oneLine(index.data(Qt::DisplayRole).toString());
-    // Kept in English; said, as shown, in the window's language.
-    const QString reason = spokenDescription(index);
     QString state;
     switch (queueMarkFrom(index.data(QueueMarkRole))) {
     case QueueMark::None:
@@ -86,8 +84,8 @@ void QueueEntrySpeech::update(int first, int last, bool announce)
         for (int row = first; row <= last; ++row) {
             QListWidgetItem* item = m_list->item(row);
             const QModelIndex index = m_list->model()->index(row, 0);
-            const QString text = spokenText(index);
             const QString description = spokenDescription(index);
+            const QString text = spokenText(index, description);
             bool changed = false;
             if (item->data(Qt::AccessibleTextRole).toString() != text) {
                 item->setData(Qt::AccessibleTextRole, text);

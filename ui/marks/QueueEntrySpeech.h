@@ -18,7 +18,9 @@ class QueueEntrySpeech : public QObject {
 public:
     explicit QueueEntrySpeech(QListWidget* list);
 
-    static QString spokenText(const QModelIndex& index);
+    // The reason is kept in English and said, as shown, in the window's
+    // language: reason is the entry's spokenDescription().
+    static QString spokenText(const QModelIndex& index, const QString& reason);
     static QString spokenDescription(const QModelIndex& index);
 
     // Every entry again (after a change of language).
