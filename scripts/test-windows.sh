@@ -33,15 +33,16 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
       -DCMAKE_UNITY_BUILD=ON -DREELSHIFT_BUILD_UI=ON -DREELSHIFT_BUILD_TESTS=ON -DREELSHIFT_BUILD_BENCH=OFF \
       -DREELSHIFT_INSTALLER_COMPRESSOR=zlib >/dev/null
 cmake --build "$build" -j"$jobs"
+[ "${1:-}" != --build-only ] || exit 0
+
 # The tool finds FFmpeg beside itself, as it would in the program folder.
 # The tests' copy has its sections at page boundaries in the file too: Wine
 # then maps them where it otherwise reads all 64 MB at each start (0.27 s
 # of CPU, 0.12 s so), and FFmpeg starts a few hundred times here. The same
 # code and data; the installer ships the file as fetched, and its test runs that.
-# Made afresh each time (a second): npm dates every file it unpacks alike.
+# Made afresh for each run of the tests (a second): npm dates every file it unpacks alike.
 rm -f "$build/bin/ffmpeg.exe"
 x86_64-w64-mingw32-objcopy --file-alignment 4096 "$build/ffmpeg/ffmpeg.exe" "$build/bin/ffmpeg.exe"
-[ "${1:-}" != --build-only ] || exit 0
 
 step "Wine prefix"
 export WINEPREFIX=$build/wineprefix
