@@ -67,7 +67,7 @@ step "Build with the sanitizers (build-sanitize)"
 ninja_build_dir "$build"
 status=0
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DCMAKE_UNITY_BUILD=ON \
-      -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
+      -DREELSHIFT_LINK_WITH_LLD=ON \
       -DREELSHIFT_SANITIZE=ON -DREELSHIFT_BUILD_TESTS=ON -DREELSHIFT_BUILD_BENCH=ON
 cmake --build "$build" -j"$jobs" || status=$?
 if [ "$status" = 0 ]; then
