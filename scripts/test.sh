@@ -54,7 +54,7 @@ show_reports() {
 
 step "Build with the sanitizers (build-sanitize)"
 # -O0 -g1: the quickest build that still gives file and line in every frame.
-# Unity build: each target's sources compiled a few at a time in one unit, so
+# Unity build: each target's sources compiled sixteen at a time in one unit, so
 # Qt's and GoogleTest's headers are read once per batch, not once per file
 # (the test build takes under half the time). The program's own build
 # (scripts/run.sh) compiles every file alone, so a missing include still
