@@ -26,12 +26,14 @@ step "Windows build (build-windows)"
 toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
 ninja_build_dir "$build" "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain"
 # Unoptimised and without debug information: the quickest build; FFmpeg does
-# the heavy work of a conversion. The installer quickly made, not smallest.
+# the heavy work of a conversion. Linked by LLVM's linker: each program takes
+# in the whole static Qt, which the GNU linker took 100 s of CPU over.
+# The installer quickly made, not smallest.
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
       -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
       -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O0" -DCMAKE_C_FLAGS_RELEASE="-O0" \
       -DCMAKE_UNITY_BUILD=ON -DREELSHIFT_BUILD_UI=ON -DREELSHIFT_BUILD_TESTS=ON -DREELSHIFT_BUILD_BENCH=OFF \
-      -DREELSHIFT_INSTALLER_COMPRESSOR=zlib >/dev/null
+      -DREELSHIFT_LINK_WITH_LLD=ON -DREELSHIFT_INSTALLER_COMPRESSOR=zlib >/dev/null
 cmake --build "$build" -j"$jobs"
 [ "${1:-}" != --build-only ] || exit 0
 

@@ -54,7 +54,7 @@ show_reports() {
 
 step "Build with the sanitizers (build-sanitize)"
 # -O0 -g1: the quickest build that still gives file and line in every frame.
-# Unity build: each target's sources compiled a few at a time in one unit, so
+# Unity build: each target's sources compiled sixteen at a time in one unit, so
 # Qt's and GoogleTest's headers are read once per batch, not once per file
 # (the test build takes under half the time). The program's own build
 # (scripts/run.sh) compiles every file alone, so a missing include still
@@ -67,7 +67,7 @@ step "Build with the sanitizers (build-sanitize)"
 ninja_build_dir "$build"
 status=0
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DCMAKE_UNITY_BUILD=ON \
-      -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
+      -DREELSHIFT_LINK_WITH_LLD=ON \
       -DREELSHIFT_SANITIZE=ON -DREELSHIFT_BUILD_TESTS=ON -DREELSHIFT_BUILD_BENCH=ON
 cmake --build "$build" -j"$jobs" || status=$?
 if [ "$status" = 0 ]; then

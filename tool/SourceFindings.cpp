@@ -6,9 +6,11 @@
 
 namespace {
 
-bool startsWith(const std::string& text, const std::string& prefix)
+// FFmpeg names a codec's messages after it, with the decoder's own suffix at
+// times (mp3float for mp3); a stream with no codec named owns none.
+bool ofCodec(const std::string& component, const std::string& codec)
 {
-    return !prefix.empty() && text.compare(0, prefix.size(), prefix) == 0;
+    return !codec.empty() && component.compare(0, codec.size(), codec) == 0;
 }
 
 // An error of reading the source, not of writing the output: the output's
@@ -20,7 +22,7 @@ bool fromTheSource(const FfmpegLog::Error& error, const OutputPlan& plan, const 
     const std::string& part = error.component;
     if (part == "null" || (!part.empty() && (part == plan.muxer || part == log.outputFormat())))
         return false;
-    const bool decoder = startsWith(part, log.inputVideoCodec()) || startsWith(part, log.inputAudioCodec());
+    const bool decoder = ofCodec(part, log.inputVideoCodec()) || ofCodec(part, log.inputAudioCodec());
     return decoder || (part != plan.videoEncoder && part != plan.audioEncoder) || part.empty();
 }
 
@@ -44,8 +46,8 @@ SourceFindings sourceFindings(const OutputPlan& plan, const FfmpegLog& log, cons
     for (std::size_t i = 0; i < errors.size(); ++i) {
         if (!fromTheSource(errors[i], plan, log))
             continue;
-        const bool ofPictures = startsWith(errors[i].component, log.inputVideoCodec());
-        const bool ofSound = !ofPictures && (startsWith(errors[i].component, log.inputAudioCodec()) || errors[i].component.empty());
+        const bool ofPictures = ofCodec(errors[i].component, log.inputVideoCodec());
+        const bool ofSound = !ofPictures && (ofCodec(errors[i].component, log.inputAudioCodec()) || errors[i].component.empty());
         if (ofSound && !soundDamaged)
             continue;
         if (!first) {

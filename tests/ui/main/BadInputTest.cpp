@@ -62,7 +62,7 @@ struct BadInputRow {
     During during = During::Nothing;
 };
 
-const BadInputRow kRows[] = {
+const BadInputRow kBadInputRows[] = {
     {"MissingSource", Source::Missing, "gone.wav", Outcome::Failed},
     {"ZeroByteFile", Source::Empty, "empty.wav", Outcome::Failed},
     {"TextFile", Source::Text, "readme.txt", Outcome::Failed},
@@ -375,7 +375,7 @@ TEST_P(BadInputTest, ConvertsBetweenTwoGoodFilesWithoutLosingAnything)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, BadInputTest, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Rows, BadInputTest, ::testing::ValuesIn(kBadInputRows),
                          [](const ::testing::TestParamInfo<BadInputRow>& info) {
                              return std::string(info.param.title);
                          });

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 // The third entry is a named pipe: FFmpeg waits on it until it is written to,
 // so the batch is certainly still running when the program is killed.
 const char* const kNames[] = {"one.wav", "two with blanks.wav", "stalled \"pipe\".wav", "Grüße\nvier.wav"};
-constexpr int kStalled = 2;
+constexpr int kStalledAt = 2;
 
 bool waitLong(const std::function<bool()>& done)
 {
@@ -81,7 +81,7 @@ void KilledBatchTest::SetUpTestSuite()
     fs::copy_file(toolPath(), program + "/avcodec.dll");
     std::vector<std::string> argv = {MID_BATCH_PROGRAM, program, settings, "MP3 Sound (MP3)"};
     for (int i = 0; i < int(std::size(kNames)); ++i) {
-        if (i == kStalled)
+        if (i == kStalledAt)
             ::mkfifo(inputFile(i).c_str(), 0600);
         else
             fs::copy_file(clipPath(Clip::AudioOnly), inputFile(i));
@@ -97,8 +97,8 @@ void KilledBatchTest::SetUpTestSuite()
     const QString keptPath = QString::fromStdString(settings + "/Reelshift/Reelshift.queue");
     const bool midBatch = waitLong([&] {
         const KeptEntries entries = QueueFile::read(keptPath).entries;
-        return runningWith(program + "/avcodec.dll", inputFile(kStalled))
-               && entries.size() == int(std::size(kNames)) && entries[kStalled].mark == QueueMark::Running;
+        return runningWith(program + "/avcodec.dll", inputFile(kStalledAt))
+               && entries.size() == int(std::size(kNames)) && entries[kStalledAt].mark == QueueMark::Running;
     });
     ::kill(victim.pid, SIGKILL);
     const ProcessResult ended = finishProgram(victim);
@@ -117,7 +117,7 @@ void KilledBatchTest::SetUpTestSuite()
         return left;
     };
     const bool orphansEnded = waitLong([&] {
-        const int fd = ::open(inputFile(kStalled).c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        const int fd = ::open(inputFile(kStalledAt).c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd >= 0)
             ::close(fd);
         return orphans().empty();
@@ -144,10 +144,10 @@ TEST_F(KilledBatchTest, KillLeavesTheWholeQueueKept)
     }
     // The entries before the one that never ended were converted; the one
     // after it never ran.
-    for (int i = 0; i < kStalled; ++i)
+    for (int i = 0; i < kStalledAt; ++i)
         EXPECT_EQ(s_kept.entries[i].mark, QueueMark::Converted) << i;
-    EXPECT_EQ(s_kept.entries[kStalled].mark, QueueMark::Running);
-    EXPECT_EQ(s_kept.entries[kStalled + 1].mark, QueueMark::None);
+    EXPECT_EQ(s_kept.entries[kStalledAt].mark, QueueMark::Running);
+    EXPECT_EQ(s_kept.entries[kStalledAt + 1].mark, QueueMark::None);
 }
 
 TEST_F(KilledBatchTest, YesPutsBackTheSameEntriesInOrderWithTheirMarks)
@@ -163,7 +163,7 @@ TEST_F(KilledBatchTest, YesPutsBackTheSameEntriesInOrderWithTheirMarks)
     EXPECT_EQ(prompts[0].text, QString("%1 files were left in the queue last time. Put them back?").arg(left));
     // The entry that was running comes back as not converted.
     KeptEntries restored = s_kept.entries;
-    restored[kStalled].mark = QueueMark::None;
+    restored[kStalledAt].mark = QueueMark::None;
     EXPECT_EQ(queueOf(*w), restored);
     EXPECT_EQ(w->selectedPosition(), -1);
     EXPECT_FALSE(w->Timer1->isActive());
