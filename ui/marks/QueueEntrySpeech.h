@@ -18,16 +18,17 @@ class QueueEntrySpeech : public QObject {
 public:
     explicit QueueEntrySpeech(QListWidget* list);
 
-    // The reason is kept in English and said, as shown, in the window's
-    // language: reason is the entry's spokenDescription().
-    static QString spokenText(const QModelIndex& index, const QString& reason);
-    static QString spokenDescription(const QModelIndex& index);
-
     // Every entry again (after a change of language).
     void updateAll();
 
 private:
     void update(int first, int last, bool announce);
+
+    // The reason is kept in English and said, as shown, in the window's
+    // language: reason is the entry's spokenDescription(), worked out once
+    // per update for both roles.
+    static QString spokenText(const QModelIndex& index, const QString& reason);
+    static QString spokenDescription(const QModelIndex& index);
 
     QListWidget* m_list;
 };
